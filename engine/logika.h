@@ -1,0 +1,324 @@
+// CLogika, the engine. The process has exactly one object of it, theEngine,
+// built before the window exists and destroyed after it ends. The position
+// itself is process-wide (engine/board.h); the engine holds the settings, the
+// legal-move list, the game history, the search state, the view snapshot the
+// window draws from, the two transposition tables and the line tables.
+//
+// The members are grouped as the engine's concepts use them; each group's
+// operations live in the source file named after the concept (movegen.cpp,
+// makemove.cpp, gamestate.cpp, gamefile.cpp, tt.cpp, midgame.cpp, ...).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/board.h"
+#include "engine/linetables.h"
+#include "engine/types.h"
+
+constexpr int kScriptRoom = 1000;      // positions of a loaded endgame script
+constexpr int kScriptLineRoom = 100;   // result lines of a script run
+constexpr int kScriptLineLength = 100;
+
+class CLogika {
+ public:
+  CLogika();
+  virtual ~CLogika();
+
+  // --- settings and lifecycle (logika.cpp, settings.cpp) ---
+  void LoadSettings();
+  void SaveSettings();  // the destructor's write of "kavlind.ini"
+  void InitSquareOrder();
+  int PoleOfSquare(int x, int y) const { return m_squareToPole[8 * (x - 1) + (y - 1)]; }
+
+  // --- legal moves (movegen.cpp) ---
+  int IsLegalMove(int xm, int ym);
+  void GenerateLegalMoves();
+  void AddMoveFromLine(int line, int position, int kind);
+  void RefreshLegalMoves();
+
+  // --- making and taking back moves (makemove.cpp) ---
+  int PlayMoveOnLines(int pole, UndoRecord& rec);
+  void TakeBackMove(const UndoRecord& rec);  // the search's take-back
+  int StepMoves(int n);
+
+  // --- game state, view snapshot, editing (gamestate.cpp) ---
+  void NewGame();
+  void SetupStartPosition();
+  void SetSelectedMove(int x, int y);
+  int PlaySelectedMove();
+  void UpdateViewSnapshot();
+  int GetBoardCell(int x, int y);
+  int GetWhiteDiscCount();
+  void SetSquare(int xm, int ym, int code);
+  int RebuildAfterEdit(int side);
+  int ApplyEditedPosition(int side);
+
+  // --- game records and files (gamefile.cpp) ---
+  void WriteLastGame();
+  void SaveGame(const char* path, const char* format);
+  int BoardToText(char* out);
+  int LoadGameRecord(GameRecord& rec);
+  int ReadGameFile(const char* path);
+  void LoadEndgameScript(const char* path);
+
+  // --- bitboards (bitboard.cpp) ---
+  void BoardToBitboards(SquareSet* black, SquareSet* white);
+  void BoardToMoverBitboards(SquareSet* mover, SquareSet* other);
+  int TestBoardToBitboards(int, int);
+  int OcenPoziciKonc();
+
+  // --- row flip tables (rowtables.cpp) ---
+  void InitFlipZVTables();
+
+  // --- endgame solvers (endgame.cpp, deependgame.cpp) ---
+  int SolveEndgame(int alfa, int beta, int apass, unsigned char* bestPole, int hint,
+                   uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                   uint32_t oppbits_low, int diff, int empties);
+  int SolveFewEmpties(int alfa, int beta, int apass, uint32_t mybits_high, uint32_t mybits_low,
+                      uint32_t oppbits_high, uint32_t oppbits_low, int diff, int empties);
+  int SolveLastThree(int alfa, int beta, int apass, uint32_t mybits_high, uint32_t mybits_low,
+                     uint32_t oppbits_high, uint32_t oppbits_low, int diff);
+  int SolveLastTwo(int alfa, int beta, int apass, uint32_t mybits_high, uint32_t mybits_low,
+                   uint32_t oppbits_high, uint32_t oppbits_low, int diff);
+  int SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* bestPole, int hint,
+                       uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                       uint32_t oppbits_low, int diff, int empties);
+  int SolveParityEndgame(int alfa, int beta, int apass, unsigned char* bestPole,
+                         uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                         uint32_t oppbits_low, int diff, int empties);
+
+  // --- transposition tables (tt.cpp) ---
+  void InitHashKeys();
+  void ClearHashTables();
+  void AllocateHashTables();  // (re)allocates both tables at m_hashBits
+  void ReallocateHashIfChanged();
+  HashProbe* ProbeMidgameHash(HashProbe* out, int mode);
+  HashProbe* ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
+                              uint32_t other_high, uint32_t other_low);
+  int HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth);
+  void StoreMidgameHash(const HashProbe& probe, int f, int a, int beta, int depthChild, int sel);
+  int HashBitsSetting(int n);
+
+  // --- midgame search (midgame.cpp) ---
+  void PollNode();
+  int AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char* bestPole, int* selOut);
+  void StabilityCutoff(int alpha, int* beta, int* cut);
+  void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
+  void UpdateSearchProgress(int move, int index, int count);
+  int StaticEvaluation();
+
+  // --- move ordering (ordering.cpp) ---
+  int OrderMovesPreSearch(int depth, int alpha, int beta, unsigned char* bestPole, int* selOut);
+
+  // --- root search (root.cpp) ---
+  int SearchRoot();
+  int SearchRootSelective(int estimate, int exact);
+  void SortAnalysisList();
+
+  // --- Think and the endgame driver (think.cpp) ---
+  int Think();
+  int RunEndgameSearch(int exact);
+  void SetSearchLevel(int time, int mid, int wld, int exact);
+  void FormatResultText(char* out);
+
+  // --- endgame scripts and tuning (script.cpp) ---
+  void RunEndgameScript();
+  void TuneKmobEntry();
+  void EndgameTuning(const char* path);
+
+  // --- patterns, weights, evaluation (patterns.cpp, weights.cpp, eval.cpp) ---
+  void InitPhaseMap();
+  void LoadEvalN();
+  void LoadEvalN2();
+  void SaveEvalN3();
+  void ClearEvalN();
+  double EvaluateN();
+  double EvaluateN2(int empties);
+  double EvaluateN3Phase(int phase);
+  double EvaluateN3();
+  double EvaluateO();
+
+  // --- the opening book's engine operation (book.cpp) ---
+  void SaveMoveToBook(const char* text, float value);
+
+  // ===================== members =====================
+
+  // switches
+  int m_useBook;
+  int m_quickestWipeout;
+  int m_wipeoutScoring;
+
+  // learning progress
+  int m_showProgress;
+  char m_progressText[50];
+
+  // self-play
+  EndgameStatsRow m_endgameStats[60];
+  int m_autoplayAlternate;
+  AutoplaySettings m_autoplay;
+
+  // game result
+  int m_autoplayParity;
+  int m_gameResult;
+
+  // search display
+  int m_selectivity;
+  int m_shownSelectivity;
+  char m_searchLine[16];  // the line at plies 1-6 as letter-digit pairs
+
+  // answer
+  int m_bookMove;
+  MoveCode m_selectedMove;
+  int m_expectedResult;
+
+  // script run
+  int m_scriptLinesChanged;
+  int m_scriptRun;
+  int m_scriptCount;
+  int m_scriptLineCount;
+  char m_scriptLines[kScriptLineRoom][kScriptLineLength];
+
+  // root analysis (training mode): moves, values, book flags
+  int m_analysisReady;
+  MoveList m_analysis;
+  int m_analysisValues[kMaxMoves];
+  int m_analysisBook[kMaxMoves];
+  MoveList m_shownAnalysis;
+  int m_shownAnalysisValues[kMaxMoves];
+  int m_shownAnalysisBook[kMaxMoves];
+
+  // hash settings
+  int m_fixedDepth;
+  int m_hashMask;
+  int m_hashBitsAllocated;
+  int m_useHash;
+
+  // search settings ("kavlind.ini" fields 4-7)
+  int m_timeLimit;
+  int m_midDepth;
+  int m_wldEmpties;
+  int m_exactEmpties;
+
+  // view side
+  int m_viewSideToMove;
+
+  // set-up: the user's edited start position
+  int m_setupMoves;
+  int m_setupSide;
+  int m_setupWhiteCount;
+  int m_setupDiscX[64];
+  int m_setupDiscY[64];
+  int m_setupDiscSide[64];
+
+  // record
+  GameRecord m_gameRecord;
+
+  // endgame display
+  int m_wldSearch;
+
+  // move lists: the legal moves of the side to move
+  MoveCode m_moveList[kMaxMoves];
+  int m_moveCount;
+
+  // root progress
+  MoveCode m_bestRootMove;
+  int m_progressCounts[4];
+  MoveCode m_plyOneMove;
+
+  int m_movesPlayed;  // 60 - empties at the last snapshot; nothing reads it
+
+  // stop request polled by every search level
+  int m_stop;
+
+  // view snapshot
+  int m_prevCursor[2];
+  int m_staleHints[64];
+  int m_staleHintCount;
+  int m_hintCount;
+  MoveCode m_hintMoves[64];
+  int m_shownChangedCount;
+  MoveCode m_shownChanged[64];
+  int m_cursor[2];
+  int m_legalGrid[8][10];
+
+  // result
+  int m_bestValue;
+  int m_searchDepth;
+
+  // squares changed by the last move or edit
+  MoveCode m_changedSquares[64];
+  int m_changedCount;
+
+  // node counts
+  int64_t m_pocetpozic;
+  int64_t m_nodesAtLastCheck;
+
+  // search mode
+  int m_endgameSearch;
+  int m_endgameMode;
+  float m_randomLoss;
+
+  // phase map
+  float m_phaseBlend[61];
+  int m_phase[61];
+
+  // tools
+  int m_learnCount;
+  int m_tuningRuns;
+
+  // time control
+  int m_checkInterval;
+  double m_timeBudget;
+  double m_searchStart;
+  int m_hashBits;
+
+  // listing
+  int m_listedMoves[8];
+
+  // line tables
+  CLineTables m_lineTables;
+
+  // 1: the root search picks at random among near-best moves
+  int m_randomChoice;
+
+  // history
+  UndoRecord m_history[60];
+  int m_rowsBeforeMove[8];
+  int m_replayable;  // moves that Go forward may replay
+
+  // search root
+  int m_rootEmpties;
+
+  // squares
+  int m_squareToPole[64];
+
+  // script
+  ScriptPosition m_scriptPositions[kScriptRoom];
+
+  // transposition tables and their keys
+  HashEntry* m_midHash;
+  HashEntry* m_endHash;
+  uint32_t m_hashKeys[8][2];
+  uint32_t m_hashSideKey;
+
+  // endgame flags
+  int m_exactZone;
+  int m_moveScores[kMaxMoves];
+
+  // board grid as last shown, [x - 1][y - 1]
+  int m_boardGrid[8][10];
+};
+
+extern CLogika theEngine;
+
+// Both transposition tables together stay within this many bytes; 0 means a
+// quarter of the physical memory.
+extern size_t g_hashMemoryLimit;
+
+// Value Think reports for a forced move.
+extern int g_lastBestValue;
+
+// Position copies before the move made at each empties count.
+extern int m_rowsByEmpties[61][10];
+extern int m_sideByEmpties[61];

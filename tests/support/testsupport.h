@@ -1,0 +1,52 @@
+// Helpers shared by the tests: scratch folders, engines in fresh zeroed
+// storage (as the static engine object starts), and a clock tests can drive.
+#pragma once
+
+#include <string>
+
+#include "engine/logika.h"
+
+// A fresh temporary folder, removed with its files at destruction.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Write(const std::string& name, const std::string& content) const;
+  std::string Read(const std::string& name) const;  // "" when missing
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Makes `dir` the working directory for the guard's lifetime.
+class ChdirGuard {
+ public:
+  explicit ChdirGuard(const std::string& dir);
+  ~ChdirGuard();
+
+ private:
+  std::string previous_;
+};
+
+// A CLogika built in zeroed storage, like the static object: its constructor
+// reads "kavlind.ini" from the working directory and its destruction writes it.
+CLogika* NewEngine();
+void DeleteEngine(CLogika* engine);
+
+// Installs a clock the test sets by hand; removes it on destruction.
+class FakeClock {
+ public:
+  FakeClock();
+  ~FakeClock();
+  static void Set(double seconds);
+  static void Advance(double seconds);
+};
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& content);
