@@ -1,0 +1,5 @@
+#include "app/aboutdlg.h"
+
+#include "app/resources.h"
+
+CAboutDlg::CAboutDlg(QWidget* owner) : platform::ModalDialog(AboutTemplate(), owner) {}

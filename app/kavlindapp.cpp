@@ -1,0 +1,115 @@
+#include "app/kavlindapp.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/aboutdlg.h"
+#include "app/kavlinddoc.h"
+#include "app/kavlindview.h"
+#include "app/mainframe.h"
+#include "app/platform/controls.h"
+#include "app/platform/eventpump.h"
+#include "app/platform/messagebox.h"
+#include "app/platform/waitcursor.h"
+#include "app/resourceids.h"
+#include "app/windowstate.h"
+#include "engine/hostlink.h"
+
+CKavlindApp theApp;
+
+namespace {
+
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+
+void NoticeBox(const char* text, const char* caption) {
+  platform::ShowMessageBox(g_pView, text, caption);
+}
+
+// The engine's pump during long work: deliver what is pending, keep the wait
+// cursor up, refresh the status display.
+void PumpHook() {
+  platform::DispatchPendingEvents();
+  if (g_busyCursor) platform::ReassertWaitCursor();
+  if (g_pView) g_pView->UpdateStatus(g_hViewWnd);
+}
+
+void InvalidateHook() {
+  if (theApp.m_pMainWnd) theApp.m_pMainWnd->update();
+}
+
+}  // namespace
+
+void NoteStartupStep(const char* step) { Steps().push_back(step); }
+const std::vector<std::string>& StartupSteps() { return Steps(); }
+
+void SetUpToolkit(QApplication& app) {
+  app.setStyle(QStyleFactory::create("Fusion"));
+  app.setFont(platform::ControlFont());
+  app.setAttribute(Qt::AA_DontShowIconsInMenus);
+  app.setApplicationName("Kavlind");
+}
+
+void RegisterHostHooks() {
+  HostHooks hooks;
+  hooks.pump = PumpHook;
+  hooks.invalidate = InvalidateHook;
+  hooks.notice = NoticeBox;
+  hooks.sleep = platform::SleepMilliseconds;
+  SetHostHooks(hooks);
+}
+
+bool CKavlindApp::InitInstance(const std::vector<std::string>& args) {
+  NoteStartupStep("CKavlindApp::InitInstance");
+  // No per-user profile and no recent-file list are kept: nothing shows the
+  // list and no other setting would go there.
+
+  // The command line: the first argument that is not a switch names a file.
+  const char* fileName = nullptr;
+  for (const std::string& arg : args)
+    if (!arg.empty() && arg[0] != '-') {
+      fileName = arg.c_str();
+      break;
+    }
+
+  // Document, frame (with its bars), view, the document's opening, then the
+  // view's initial update.
+  m_pDocument = new CKavlindDoc;
+  NoteStartupStep("CKavlindDoc");
+  m_pMainWnd = new CMainFrame;
+  if (!m_pMainWnd->Create()) {
+    ExitInstance();
+    return false;
+  }
+  m_pMainWnd->Commands().SetHandler(kCmdAppAbout, [this] { OnAppAbout(); });
+  auto* view = new CKavlindView(m_pMainWnd);
+  m_pMainWnd->SetView(view);
+  const bool opened =
+      fileName ? m_pDocument->OnOpenDocument(fileName) : m_pDocument->OnNewDocument();
+  if (!opened) {
+    const std::string text = std::string("Cannot open the file \"") + fileName + "\".";
+    platform::ShowMessageBox(nullptr, text.c_str(), "Kavlind");
+    ExitInstance();
+    return false;
+  }
+  view->OnInitialUpdate();
+
+  m_pMainWnd->show();
+  m_pMainWnd->update();
+  NoteStartupStep("ShowWindow");
+  return true;
+}
+
+void CKavlindApp::ExitInstance() {
+  delete m_pMainWnd;  // the view and the bars go with it
+  m_pMainWnd = nullptr;
+  delete m_pDocument;
+  m_pDocument = nullptr;
+}
+
+void CKavlindApp::OnAppAbout() {
+  CAboutDlg about(m_pMainWnd);
+  about.DoModal();
+}

@@ -1,0 +1,19 @@
+#include "app/kavlinddoc.h"
+
+#include <cstdio>
+
+#include "app/kavlindapp.h"
+
+bool CKavlindDoc::OnNewDocument() {
+  NoteStartupStep("CKavlindDoc::OnNewDocument");
+  return true;
+}
+
+bool CKavlindDoc::OnOpenDocument(const char* path) {
+  NoteStartupStep("CKavlindDoc::OnOpenDocument");
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  Serialize();
+  std::fclose(f);
+  return true;
+}

@@ -1,0 +1,87 @@
+// The form view: the board on the left (drawn by the view itself) and the
+// search settings, option boxes, side-to-move mark and the analysis list or
+// set-up panel on the right, built from dialog 101.
+#pragma once
+
+#include "app/platform/formview.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+class CKavlindView : public platform::FormView {
+ public:
+  explicit CKavlindView(QWidget* parent);
+  ~CKavlindView() override;
+
+  // Binds the controls to their members.
+  void DoDataExchange();
+  // Fits the frame to the form, then InitView.
+  void OnInitialUpdate();
+  // The form initialisation: the engine's settings into the form, flags,
+  // clocks, timer, check marks.
+  void InitView();
+  // The form's four search settings to the engine (not while filling).
+  void ApplySearchSettings();
+  void OnSearchSettingChanged();
+  // Shows (1) or hides (0) the set-up panel; the analysis list the opposite.
+  void ShowSetupPanel(int show);
+
+  // Drawing.
+  void OnDraw(platform::PaintSurface& dc) override;
+  void DrawBoard(platform::PaintSurface& dc);
+  void DrawCoordinates(platform::PaintSurface& dc);
+  void InvalidateSquare(QWidget* hwnd, int x, int y);
+  void InvalidateHintSquares(QWidget* hwnd);
+
+  // The status display.
+  void UpdateStatus(QWidget* hwnd);
+  void OnTimer(int id) override;
+
+  // Set-up disc colour radios (attached by InitView).
+  QRadioButton* m_discBlack = nullptr;
+  QRadioButton* m_discWhite = nullptr;
+  QRadioButton* m_discNone = nullptr;
+  // Board geometry in pixels.
+  int m_boardX = 0;
+  int m_boardY = 0;
+  int m_cellSize = 0;
+  // Mode radios (attached by InitView).
+  QRadioButton* m_timeMode = nullptr;
+  QRadioButton* m_fixedMode = nullptr;
+  int m_fillingControls = 0;  // 1 while InitView writes the settings into the form
+  int m_stopBatch = 0;        // stop request of the self-play and test-set runs
+  // Bound by data exchange.
+  QCheckBox* m_quickestWipeout = nullptr;
+  QCheckBox* m_kurnikBlack = nullptr;
+  QCheckBox* m_kurnik = nullptr;
+  QLineEdit* m_exactEmpties = nullptr;
+  QLineEdit* m_wldEmpties = nullptr;
+  QLineEdit* m_midDepth = nullptr;
+  QLineEdit* m_timeLimit = nullptr;
+  QLabel* m_fixedLabel = nullptr;
+  QLabel* m_settingsLabel = nullptr;
+  QLabel* m_timeLabel = nullptr;
+  QWidget* m_settingsFrame = nullptr;
+  QLabel* m_sideLabel = nullptr;
+  QLabel* m_exactLabel = nullptr;
+  QLabel* m_wldLabel = nullptr;
+  QLabel* m_midLabel = nullptr;
+  QCheckBox* m_trainingMode = nullptr;
+  QPushButton* m_clear = nullptr;
+  QWidget* m_setupFrame = nullptr;
+  QWidget* m_whiteToMoveMark = nullptr;
+  QLabel* m_blackToMoveMark = nullptr;
+  QWidget* m_discColourFrame = nullptr;
+  QPushButton* m_finishSetup = nullptr;
+  QCheckBox* m_blackToMove = nullptr;
+  QListWidget* m_analysisList = nullptr;
+  int m_setupColour = 0;  // disc colour of set-up clicks: 0 Black, 1 White, 2 none
+
+  // The pictures a paint copies.
+  platform::Bitmap m_tile, m_cursorGround, m_blackDisc, m_whiteDisc;
+};

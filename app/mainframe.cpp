@@ -1,0 +1,83 @@
+#include "app/mainframe.h"
+
+#include "app/artwork.h"
+#include "app/kavlindapp.h"
+#include "app/resourceids.h"
+#include "app/resources.h"
+#include "app/windowstate.h"
+#include "engine/logika.h"
+
+CMainFrame* g_pMainFrame;
+platform::PaneStatusBar* g_pStatusBar;
+QToolBar* g_pToolBar;
+QWidget* g_hMainWnd;
+
+CMainFrame::CMainFrame() {
+  g_pMainFrame = this;
+  platform::CommandRouter& c = Commands();
+  c.SetUpdateHandler(kCmdBreakThinking,
+                     [this](platform::CommandUi& ui) { OnUpdateBreakThinking(ui); });
+  c.SetUpdateHandler(kCmdPause, [this](platform::CommandUi& ui) { OnUpdatePause(ui); });
+  for (int id : {kCmdNewGame, kCmdOpenGame, kCmdSaveGame, kCmdGoBack, kCmdGoForward,
+                 kCmdActivateThinking, kCmdAnalyzeMoves})
+    c.SetUpdateHandler(id, [this](platform::CommandUi& ui) { OnUpdateNotThinking(ui); });
+}
+
+CMainFrame::~CMainFrame() {
+  if (g_pMainFrame == this) {
+    g_pMainFrame = nullptr;
+    g_pStatusBar = nullptr;
+    g_pToolBar = nullptr;
+    g_hMainWnd = nullptr;
+  }
+}
+
+bool CMainFrame::PreCreateWindow() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  return true;
+}
+
+bool CMainFrame::Create() {
+  if (!PreCreateWindow()) return false;
+  // What the frame takes from resource 128: menu, keys and icon.
+  SetMenus(MainMenu());
+  SetAccelerators(MainAccelerators());
+  SetIcons(LoadIconImage(kResMainFrame, 32), LoadIconImage(kResMainFrame, 16));
+  return OnCreate() == 0;
+}
+
+int CMainFrame::OnCreate() {
+  NoteStartupStep("CMainFrame::OnCreate");
+  g_hMainWnd = this;
+  SetCaption("Kavlind");
+  if (!CreateToolBar(MainToolBar(), ToolBarStrip(), kToolImageWidth)) return -1;
+  g_pToolBar = ToolBar();
+  NoteStartupStep("toolbar");
+  if (!CreateStatusBar()) return -1;
+  g_pStatusBar = StatusBar();
+  NoteStartupStep("status bar");
+  return 0;
+}
+
+void CMainFrame::OnUpdateBreakThinking(platform::CommandUi& ui) {
+  ui.Enable(g_thinking == 1);
+  SetCaption("Kavlind");
+}
+
+void CMainFrame::OnUpdatePause(platform::CommandUi& ui) { ui.Enable(g_thinking == 1); }
+
+void CMainFrame::OnUpdateNotThinking(platform::CommandUi& ui) { ui.Enable(g_thinking == 0); }
+
+void CMainFrame::UpdateHashMenu() {
+  const int bits = theEngine.HashBitsSetting(-1);
+  for (const HashItem& item : HashItems()) Commands().SetItemCheck(item.id, bits == item.bits);
+}
+
+void UpdateToolBar() {
+  if (g_pMainFrame) g_pMainFrame->UpdateToolBarItems();
+}
+
+void UpdateHashMenuChecks() {
+  if (g_pMainFrame) g_pMainFrame->UpdateHashMenu();
+}

@@ -1,0 +1,39 @@
+// The main frame: the one top-level window with menu 128, toolbar 128, the
+// status bar and the form view. It decides which commands are enabled while
+// the engine thinks and keeps the hash-size check marks.
+#pragma once
+
+#include "app/platform/framewindow.h"
+
+class CMainFrame : public platform::FrameWindow {
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // Creates the window: creation parameters, then OnCreate. False on failure.
+  bool Create();
+  // The creation parameters: no sizing border, no maximize box.
+  bool PreCreateWindow();
+  // Caption, toolbar and status bar; 0 on success, -1 on failure.
+  int OnCreate();
+
+  // Enable rules: Break thinking and Pause only while the engine thinks,
+  // the game commands only while it does not.
+  void OnUpdateBreakThinking(platform::CommandUi& ui);
+  void OnUpdatePause(platform::CommandUi& ui);
+  void OnUpdateNotThinking(platform::CommandUi& ui);
+
+  // Check marks of the hash-size items from the engine's current setting.
+  void UpdateHashMenu();
+};
+
+// The frame and its bars, for the rest of the window part.
+extern CMainFrame* g_pMainFrame;
+extern platform::PaneStatusBar* g_pStatusBar;
+extern QToolBar* g_pToolBar;
+extern QWidget* g_hMainWnd;
+
+// The toolbar's enable pass, at once.
+void UpdateToolBar();
+// UpdateHashMenu on the main frame.
+void UpdateHashMenuChecks();

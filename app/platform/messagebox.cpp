@@ -1,0 +1,31 @@
+#include "app/platform/messagebox.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+class ModalMessageBox : public MessageBoxService {
+ public:
+  void Show(QWidget* owner, const std::string& text, const std::string& caption) override {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(caption.c_str()),
+                    QString::fromLocal8Bit(text.c_str()), QMessageBox::Ok, owner);
+    box.exec();
+  }
+};
+
+ModalMessageBox g_modalBox;
+MessageBoxService* g_service = &g_modalBox;
+
+}  // namespace
+
+void SetMessageBoxService(MessageBoxService* service) {
+  g_service = service ? service : &g_modalBox;
+}
+
+void ShowMessageBox(QWidget* owner, const char* text, const char* caption) {
+  g_service->Show(owner, text ? text : "", caption ? caption : "");
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "app/windowstate.h"
+
+int g_thinking;
+int g_setupMode;
+int g_noRedraw;
+int g_busyCursor;
+int g_hideHints;
+int g_rightClick;
+int g_shownIcon;
+int g_gridLines = 1;
+platform::ColourRef g_boardColour;
+platform::ColourRef g_labelColour;
+
+CKavlindView* g_pView;
+QWidget* g_hViewWnd;
+
+QImage g_iconWin;
+QImage g_iconLoss;
+QImage g_iconNeutral;
+
+FontObject g_arialFont;
+FontObject g_labelFont;
