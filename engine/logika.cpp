@@ -37,7 +37,7 @@ CLogika::CLogika() {
   m_plyOneMove = 0;
   m_bestRootMove = 0;
   m_checkInterval = 500000;
-  // hash keys
+  InitHashKeys();
   // weight files
 }
 

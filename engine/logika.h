@@ -97,11 +97,18 @@ class CLogika {
   HashProbe* ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                               uint32_t other_high, uint32_t other_low);
   int HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth);
+  // The store after a child search (not for values taken from the table); it
+  // checks m_useHash, m_stop and the minimum depth itself.
   void StoreMidgameHash(const HashProbe& probe, int f, int a, int beta, int depthChild, int sel);
   int HashBitsSetting(int n);
 
-  // --- midgame search (midgame.cpp) ---
-  void PollNode();
+  // --- midgame search (midgame.cpp; the node poll in poll.cpp) ---
+  // Counts a node; once per m_checkInterval nodes pumps messages, waits while
+  // paused and checks the time budget.
+  void PollNode() {
+    if (++m_pocetpozic > m_nodesAtLastCheck + m_checkInterval) PollNodeCheck();
+  }
+  void PollNodeCheck();
   int AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char* bestPole, int* selOut);
   void StabilityCutoff(int alpha, int* beta, int* cut);
   void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
