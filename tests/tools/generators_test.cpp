@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/flips.h"
 #include "engine/logika.h"
 #include "tests/support/testsupport.h"
 #include "tools/generators.h"
@@ -228,6 +230,29 @@ TEST(Generators, ZebraFlipListNamesThePoleOrder) {
   }
   EXPECT_EQ(i, 60u);
   EXPECT_EQ(lines.size(), 60u);
+}
+
+TEST(Generators, ZebraFlipListIsTheFlipTable) {
+  ScratchDir dir;
+  ChdirGuard cd(dir.path());
+  theEngine.WriteZebraFlipList();
+  const std::vector<std::string> lines = Lines(dir.Read("zebraflip.txt"));
+  ASSERT_EQ(lines.size(), 60u);
+  // Entry p names the square of TestFlips_bitboard_Pole[p]: with no discs the
+  // member leaves its own square alone in g_flips.
+  for (int p = 1; p <= 60; ++p) {
+    const std::string& l = lines[p - 1];
+    ASSERT_EQ(l.size(), 22u) << l;
+    ASSERT_EQ(l.rfind("TestFlips_bitboard_", 0), 0u) << l;
+    const int square = (l[20] - '1') * 8 + (l[19] - 'a');
+    TestFlips_bitboard_Pole[p](0, 0, 0, 0);
+    EXPECT_EQ(JoinWords(g_flips.high, g_flips.low), uint64_t{1} << square) << l;
+  }
+  // And the table's initialiser in the committed source is the same list.
+  std::string list;
+  for (const std::string& l : lines) list += l + "\n";
+  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp").find("{\nnullptr,\n" + list + "nullptr,"),
+            std::string::npos);
 }
 
 TEST(Generators, UncreatableFilesAreSkipped) {
