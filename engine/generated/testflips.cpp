@@ -30,7 +30,8 @@ int TestFlips_bitboard_a1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f);
   // its diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x8040201008040201ULL), DiagonalByte(my, 0x8040201008040201ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x8040201008040201ULL),
+                    DiagonalByte(my, 0x8040201008040201ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
@@ -59,7 +60,8 @@ int TestFlips_bitboard_b1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 1;
   // its diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0080402010080402ULL), DiagonalByte(my, 0x0080402010080402ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0080402010080402ULL),
+                    DiagonalByte(my, 0x0080402010080402ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
@@ -88,12 +90,14 @@ int TestFlips_bitboard_c1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0000804020100804ULL), DiagonalByte(my, 0x0000804020100804ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0000804020100804ULL),
+                    DiagonalByte(my, 0x0000804020100804ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000804020100804ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0000000000010204ULL), DiagonalByte(my, 0x0000000000010204ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0000000000010204ULL),
+                    DiagonalByte(my, 0x0000000000010204ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000000000010204ULL);
@@ -122,12 +126,14 @@ int TestFlips_bitboard_d1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 3;
   // its diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0000008040201008ULL), DiagonalByte(my, 0x0000008040201008ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0000008040201008ULL),
+                    DiagonalByte(my, 0x0000008040201008ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000008040201008ULL);
   // its anti-diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0000000001020408ULL), DiagonalByte(my, 0x0000000001020408ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0000000001020408ULL),
+                    DiagonalByte(my, 0x0000000001020408ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
@@ -156,12 +162,14 @@ int TestFlips_bitboard_e1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 4;
   // its diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0000000080402010ULL), DiagonalByte(my, 0x0000000080402010ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0000000080402010ULL),
+                    DiagonalByte(my, 0x0000000080402010ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000000080402010ULL);
   // its anti-diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0000000102040810ULL), DiagonalByte(my, 0x0000000102040810ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0000000102040810ULL),
+                    DiagonalByte(my, 0x0000000102040810ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
@@ -190,12 +198,14 @@ int TestFlips_bitboard_f1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0000000000804020ULL), DiagonalByte(my, 0x0000000000804020ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0000000000804020ULL),
+                    DiagonalByte(my, 0x0000000000804020ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0000000000804020ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0000010204081020ULL), DiagonalByte(my, 0x0000010204081020ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0000010204081020ULL),
+                    DiagonalByte(my, 0x0000010204081020ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
@@ -224,7 +234,8 @@ int TestFlips_bitboard_g1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 6;
   // its anti-diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0001020408102040ULL), DiagonalByte(my, 0x0001020408102040ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0001020408102040ULL),
+                    DiagonalByte(my, 0x0001020408102040ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
@@ -253,7 +264,8 @@ int TestFlips_bitboard_h1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[0][closers];
   flips |= ColumnBits(f) << 7;
   // its anti-diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0102040810204080ULL), DiagonalByte(my, 0x0102040810204080ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0102040810204080ULL),
+                    DiagonalByte(my, 0x0102040810204080ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
@@ -282,7 +294,8 @@ int TestFlips_bitboard_a2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f);
   // its diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x4020100804020100ULL), DiagonalByte(my, 0x4020100804020100ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x4020100804020100ULL),
+                    DiagonalByte(my, 0x4020100804020100ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
@@ -311,7 +324,8 @@ int TestFlips_bitboard_b2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 1;
   // its diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x8040201008040201ULL), DiagonalByte(my, 0x8040201008040201ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x8040201008040201ULL),
+                    DiagonalByte(my, 0x8040201008040201ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
@@ -340,12 +354,14 @@ int TestFlips_bitboard_c2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0080402010080402ULL), DiagonalByte(my, 0x0080402010080402ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0080402010080402ULL),
+                    DiagonalByte(my, 0x0080402010080402ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0000000001020408ULL), DiagonalByte(my, 0x0000000001020408ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0000000001020408ULL),
+                    DiagonalByte(my, 0x0000000001020408ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
@@ -374,12 +390,14 @@ int TestFlips_bitboard_d2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 3;
   // its diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0000804020100804ULL), DiagonalByte(my, 0x0000804020100804ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0000804020100804ULL),
+                    DiagonalByte(my, 0x0000804020100804ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000804020100804ULL);
   // its anti-diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0000000102040810ULL), DiagonalByte(my, 0x0000000102040810ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0000000102040810ULL),
+                    DiagonalByte(my, 0x0000000102040810ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
@@ -408,12 +426,14 @@ int TestFlips_bitboard_e2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 4;
   // its diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0000008040201008ULL), DiagonalByte(my, 0x0000008040201008ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0000008040201008ULL),
+                    DiagonalByte(my, 0x0000008040201008ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000008040201008ULL);
   // its anti-diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0000010204081020ULL), DiagonalByte(my, 0x0000010204081020ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0000010204081020ULL),
+                    DiagonalByte(my, 0x0000010204081020ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
@@ -442,12 +462,14 @@ int TestFlips_bitboard_f2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0000000080402010ULL), DiagonalByte(my, 0x0000000080402010ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0000000080402010ULL),
+                    DiagonalByte(my, 0x0000000080402010ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0000000080402010ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0001020408102040ULL), DiagonalByte(my, 0x0001020408102040ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0001020408102040ULL),
+                    DiagonalByte(my, 0x0001020408102040ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
@@ -476,7 +498,8 @@ int TestFlips_bitboard_g2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 6;
   // its anti-diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0102040810204080ULL), DiagonalByte(my, 0x0102040810204080ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0102040810204080ULL),
+                    DiagonalByte(my, 0x0102040810204080ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
@@ -505,7 +528,8 @@ int TestFlips_bitboard_h2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[1][closers];
   flips |= ColumnBits(f) << 7;
   // its anti-diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0204081020408000ULL), DiagonalByte(my, 0x0204081020408000ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0204081020408000ULL),
+                    DiagonalByte(my, 0x0204081020408000ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
@@ -534,12 +558,14 @@ int TestFlips_bitboard_a3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f);
   // its diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x2010080402010000ULL), DiagonalByte(my, 0x2010080402010000ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x2010080402010000ULL),
+                    DiagonalByte(my, 0x2010080402010000ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x2010080402010000ULL);
   // its anti-diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0000000000010204ULL), DiagonalByte(my, 0x0000000000010204ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0000000000010204ULL),
+                    DiagonalByte(my, 0x0000000000010204ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000000000010204ULL);
@@ -568,12 +594,14 @@ int TestFlips_bitboard_b3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 1;
   // its diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x4020100804020100ULL), DiagonalByte(my, 0x4020100804020100ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x4020100804020100ULL),
+                    DiagonalByte(my, 0x4020100804020100ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
   // its anti-diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0000000001020408ULL), DiagonalByte(my, 0x0000000001020408ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0000000001020408ULL),
+                    DiagonalByte(my, 0x0000000001020408ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
@@ -602,12 +630,14 @@ int TestFlips_bitboard_c3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x8040201008040201ULL), DiagonalByte(my, 0x8040201008040201ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x8040201008040201ULL),
+                    DiagonalByte(my, 0x8040201008040201ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0000000102040810ULL), DiagonalByte(my, 0x0000000102040810ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0000000102040810ULL),
+                    DiagonalByte(my, 0x0000000102040810ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
@@ -636,12 +666,14 @@ int TestFlips_bitboard_d3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 3;
   // its diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0080402010080402ULL), DiagonalByte(my, 0x0080402010080402ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0080402010080402ULL),
+                    DiagonalByte(my, 0x0080402010080402ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
   // its anti-diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0000010204081020ULL), DiagonalByte(my, 0x0000010204081020ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0000010204081020ULL),
+                    DiagonalByte(my, 0x0000010204081020ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
@@ -670,12 +702,14 @@ int TestFlips_bitboard_e3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 4;
   // its diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0000804020100804ULL), DiagonalByte(my, 0x0000804020100804ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0000804020100804ULL),
+                    DiagonalByte(my, 0x0000804020100804ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000804020100804ULL);
   // its anti-diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0001020408102040ULL), DiagonalByte(my, 0x0001020408102040ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0001020408102040ULL),
+                    DiagonalByte(my, 0x0001020408102040ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
@@ -704,12 +738,14 @@ int TestFlips_bitboard_f3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0000008040201008ULL), DiagonalByte(my, 0x0000008040201008ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0000008040201008ULL),
+                    DiagonalByte(my, 0x0000008040201008ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0000008040201008ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0102040810204080ULL), DiagonalByte(my, 0x0102040810204080ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0102040810204080ULL),
+                    DiagonalByte(my, 0x0102040810204080ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
@@ -738,12 +774,14 @@ int TestFlips_bitboard_g3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 6;
   // its diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0000000080402010ULL), DiagonalByte(my, 0x0000000080402010ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0000000080402010ULL),
+                    DiagonalByte(my, 0x0000000080402010ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0000000080402010ULL);
   // its anti-diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0204081020408000ULL), DiagonalByte(my, 0x0204081020408000ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0204081020408000ULL),
+                    DiagonalByte(my, 0x0204081020408000ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
@@ -772,12 +810,14 @@ int TestFlips_bitboard_h3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[2][closers];
   flips |= ColumnBits(f) << 7;
   // its diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0000000000804020ULL), DiagonalByte(my, 0x0000000000804020ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0000000000804020ULL),
+                    DiagonalByte(my, 0x0000000000804020ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0000000000804020ULL);
   // its anti-diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0408102040800000ULL), DiagonalByte(my, 0x0408102040800000ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0408102040800000ULL),
+                    DiagonalByte(my, 0x0408102040800000ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
@@ -806,12 +846,14 @@ int TestFlips_bitboard_a4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[3][closers];
   flips |= ColumnBits(f);
   // its diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x1008040201000000ULL), DiagonalByte(my, 0x1008040201000000ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x1008040201000000ULL),
+                    DiagonalByte(my, 0x1008040201000000ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x1008040201000000ULL);
   // its anti-diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0000000001020408ULL), DiagonalByte(my, 0x0000000001020408ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0000000001020408ULL),
+                    DiagonalByte(my, 0x0000000001020408ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
@@ -840,12 +882,14 @@ int TestFlips_bitboard_b4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[3][closers];
   flips |= ColumnBits(f) << 1;
   // its diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x2010080402010000ULL), DiagonalByte(my, 0x2010080402010000ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x2010080402010000ULL),
+                    DiagonalByte(my, 0x2010080402010000ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x2010080402010000ULL);
   // its anti-diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0000000102040810ULL), DiagonalByte(my, 0x0000000102040810ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0000000102040810ULL),
+                    DiagonalByte(my, 0x0000000102040810ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
@@ -874,12 +918,14 @@ int TestFlips_bitboard_c4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[3][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x4020100804020100ULL), DiagonalByte(my, 0x4020100804020100ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x4020100804020100ULL),
+                    DiagonalByte(my, 0x4020100804020100ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0000010204081020ULL), DiagonalByte(my, 0x0000010204081020ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0000010204081020ULL),
+                    DiagonalByte(my, 0x0000010204081020ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
@@ -908,12 +954,14 @@ int TestFlips_bitboard_f4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[3][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0000804020100804ULL), DiagonalByte(my, 0x0000804020100804ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0000804020100804ULL),
+                    DiagonalByte(my, 0x0000804020100804ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0000804020100804ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0204081020408000ULL), DiagonalByte(my, 0x0204081020408000ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0204081020408000ULL),
+                    DiagonalByte(my, 0x0204081020408000ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
@@ -942,12 +990,14 @@ int TestFlips_bitboard_g4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[3][closers];
   flips |= ColumnBits(f) << 6;
   // its diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0000008040201008ULL), DiagonalByte(my, 0x0000008040201008ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0000008040201008ULL),
+                    DiagonalByte(my, 0x0000008040201008ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0000008040201008ULL);
   // its anti-diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0408102040800000ULL), DiagonalByte(my, 0x0408102040800000ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0408102040800000ULL),
+                    DiagonalByte(my, 0x0408102040800000ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
@@ -976,12 +1026,14 @@ int TestFlips_bitboard_h4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[3][closers];
   flips |= ColumnBits(f) << 7;
   // its diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0000000080402010ULL), DiagonalByte(my, 0x0000000080402010ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0000000080402010ULL),
+                    DiagonalByte(my, 0x0000000080402010ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0000000080402010ULL);
   // its anti-diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0810204080000000ULL), DiagonalByte(my, 0x0810204080000000ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0810204080000000ULL),
+                    DiagonalByte(my, 0x0810204080000000ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
@@ -1010,12 +1062,14 @@ int TestFlips_bitboard_a5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[4][closers];
   flips |= ColumnBits(f);
   // its diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0804020100000000ULL), DiagonalByte(my, 0x0804020100000000ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0804020100000000ULL),
+                    DiagonalByte(my, 0x0804020100000000ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0804020100000000ULL);
   // its anti-diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0000000102040810ULL), DiagonalByte(my, 0x0000000102040810ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0000000102040810ULL),
+                    DiagonalByte(my, 0x0000000102040810ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
@@ -1044,12 +1098,14 @@ int TestFlips_bitboard_b5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[4][closers];
   flips |= ColumnBits(f) << 1;
   // its diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x1008040201000000ULL), DiagonalByte(my, 0x1008040201000000ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x1008040201000000ULL),
+                    DiagonalByte(my, 0x1008040201000000ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x1008040201000000ULL);
   // its anti-diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0000010204081020ULL), DiagonalByte(my, 0x0000010204081020ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0000010204081020ULL),
+                    DiagonalByte(my, 0x0000010204081020ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
@@ -1078,12 +1134,14 @@ int TestFlips_bitboard_c5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[4][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x2010080402010000ULL), DiagonalByte(my, 0x2010080402010000ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x2010080402010000ULL),
+                    DiagonalByte(my, 0x2010080402010000ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x2010080402010000ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0001020408102040ULL), DiagonalByte(my, 0x0001020408102040ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0001020408102040ULL),
+                    DiagonalByte(my, 0x0001020408102040ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
@@ -1112,12 +1170,14 @@ int TestFlips_bitboard_f5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[4][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0080402010080402ULL), DiagonalByte(my, 0x0080402010080402ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0080402010080402ULL),
+                    DiagonalByte(my, 0x0080402010080402ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0408102040800000ULL), DiagonalByte(my, 0x0408102040800000ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0408102040800000ULL),
+                    DiagonalByte(my, 0x0408102040800000ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
@@ -1146,12 +1206,14 @@ int TestFlips_bitboard_g5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[4][closers];
   flips |= ColumnBits(f) << 6;
   // its diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0000804020100804ULL), DiagonalByte(my, 0x0000804020100804ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0000804020100804ULL),
+                    DiagonalByte(my, 0x0000804020100804ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0000804020100804ULL);
   // its anti-diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0810204080000000ULL), DiagonalByte(my, 0x0810204080000000ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0810204080000000ULL),
+                    DiagonalByte(my, 0x0810204080000000ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
@@ -1180,12 +1242,14 @@ int TestFlips_bitboard_h5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[4][closers];
   flips |= ColumnBits(f) << 7;
   // its diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0000008040201008ULL), DiagonalByte(my, 0x0000008040201008ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0000008040201008ULL),
+                    DiagonalByte(my, 0x0000008040201008ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0000008040201008ULL);
   // its anti-diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x1020408000000000ULL), DiagonalByte(my, 0x1020408000000000ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x1020408000000000ULL),
+                    DiagonalByte(my, 0x1020408000000000ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
@@ -1214,12 +1278,14 @@ int TestFlips_bitboard_a6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f);
   // its diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0402010000000000ULL), DiagonalByte(my, 0x0402010000000000ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0402010000000000ULL),
+                    DiagonalByte(my, 0x0402010000000000ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0402010000000000ULL);
   // its anti-diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0000010204081020ULL), DiagonalByte(my, 0x0000010204081020ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0000010204081020ULL),
+                    DiagonalByte(my, 0x0000010204081020ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
@@ -1248,12 +1314,14 @@ int TestFlips_bitboard_b6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 1;
   // its diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0804020100000000ULL), DiagonalByte(my, 0x0804020100000000ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0804020100000000ULL),
+                    DiagonalByte(my, 0x0804020100000000ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0804020100000000ULL);
   // its anti-diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0001020408102040ULL), DiagonalByte(my, 0x0001020408102040ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0001020408102040ULL),
+                    DiagonalByte(my, 0x0001020408102040ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
@@ -1282,12 +1350,14 @@ int TestFlips_bitboard_c6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x1008040201000000ULL), DiagonalByte(my, 0x1008040201000000ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x1008040201000000ULL),
+                    DiagonalByte(my, 0x1008040201000000ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x1008040201000000ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0102040810204080ULL), DiagonalByte(my, 0x0102040810204080ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0102040810204080ULL),
+                    DiagonalByte(my, 0x0102040810204080ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
@@ -1316,12 +1386,14 @@ int TestFlips_bitboard_d6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 3;
   // its diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x2010080402010000ULL), DiagonalByte(my, 0x2010080402010000ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x2010080402010000ULL),
+                    DiagonalByte(my, 0x2010080402010000ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x2010080402010000ULL);
   // its anti-diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0204081020408000ULL), DiagonalByte(my, 0x0204081020408000ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0204081020408000ULL),
+                    DiagonalByte(my, 0x0204081020408000ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
@@ -1350,12 +1422,14 @@ int TestFlips_bitboard_e6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 4;
   // its diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x4020100804020100ULL), DiagonalByte(my, 0x4020100804020100ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x4020100804020100ULL),
+                    DiagonalByte(my, 0x4020100804020100ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
   // its anti-diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0408102040800000ULL), DiagonalByte(my, 0x0408102040800000ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0408102040800000ULL),
+                    DiagonalByte(my, 0x0408102040800000ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
@@ -1384,12 +1458,14 @@ int TestFlips_bitboard_f6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x8040201008040201ULL), DiagonalByte(my, 0x8040201008040201ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x8040201008040201ULL),
+                    DiagonalByte(my, 0x8040201008040201ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x0810204080000000ULL), DiagonalByte(my, 0x0810204080000000ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x0810204080000000ULL),
+                    DiagonalByte(my, 0x0810204080000000ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
@@ -1418,12 +1494,14 @@ int TestFlips_bitboard_g6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 6;
   // its diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x0080402010080402ULL), DiagonalByte(my, 0x0080402010080402ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x0080402010080402ULL),
+                    DiagonalByte(my, 0x0080402010080402ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
   // its anti-diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x1020408000000000ULL), DiagonalByte(my, 0x1020408000000000ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x1020408000000000ULL),
+                    DiagonalByte(my, 0x1020408000000000ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
@@ -1452,12 +1530,14 @@ int TestFlips_bitboard_h6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[5][closers];
   flips |= ColumnBits(f) << 7;
   // its diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0000804020100804ULL), DiagonalByte(my, 0x0000804020100804ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0000804020100804ULL),
+                    DiagonalByte(my, 0x0000804020100804ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0000804020100804ULL);
   // its anti-diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x2040800000000000ULL), DiagonalByte(my, 0x2040800000000000ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x2040800000000000ULL),
+                    DiagonalByte(my, 0x2040800000000000ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x2040800000000000ULL);
@@ -1486,7 +1566,8 @@ int TestFlips_bitboard_a7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f);
   // its anti-diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0001020408102040ULL), DiagonalByte(my, 0x0001020408102040ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0001020408102040ULL),
+                    DiagonalByte(my, 0x0001020408102040ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
@@ -1515,7 +1596,8 @@ int TestFlips_bitboard_b7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 1;
   // its anti-diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0102040810204080ULL), DiagonalByte(my, 0x0102040810204080ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0102040810204080ULL),
+                    DiagonalByte(my, 0x0102040810204080ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
@@ -1544,12 +1626,14 @@ int TestFlips_bitboard_c7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0804020100000000ULL), DiagonalByte(my, 0x0804020100000000ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0804020100000000ULL),
+                    DiagonalByte(my, 0x0804020100000000ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0804020100000000ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0204081020408000ULL), DiagonalByte(my, 0x0204081020408000ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0204081020408000ULL),
+                    DiagonalByte(my, 0x0204081020408000ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
@@ -1578,12 +1662,14 @@ int TestFlips_bitboard_d7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 3;
   // its diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x1008040201000000ULL), DiagonalByte(my, 0x1008040201000000ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x1008040201000000ULL),
+                    DiagonalByte(my, 0x1008040201000000ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x1008040201000000ULL);
   // its anti-diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0408102040800000ULL), DiagonalByte(my, 0x0408102040800000ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0408102040800000ULL),
+                    DiagonalByte(my, 0x0408102040800000ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
@@ -1612,12 +1698,14 @@ int TestFlips_bitboard_e7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 4;
   // its diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x2010080402010000ULL), DiagonalByte(my, 0x2010080402010000ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x2010080402010000ULL),
+                    DiagonalByte(my, 0x2010080402010000ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x2010080402010000ULL);
   // its anti-diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x0810204080000000ULL), DiagonalByte(my, 0x0810204080000000ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x0810204080000000ULL),
+                    DiagonalByte(my, 0x0810204080000000ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
@@ -1646,12 +1734,14 @@ int TestFlips_bitboard_f7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x4020100804020100ULL), DiagonalByte(my, 0x4020100804020100ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x4020100804020100ULL),
+                    DiagonalByte(my, 0x4020100804020100ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x1020408000000000ULL), DiagonalByte(my, 0x1020408000000000ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x1020408000000000ULL),
+                    DiagonalByte(my, 0x1020408000000000ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
@@ -1680,7 +1770,8 @@ int TestFlips_bitboard_g7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 6;
   // its diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x8040201008040201ULL), DiagonalByte(my, 0x8040201008040201ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x8040201008040201ULL),
+                    DiagonalByte(my, 0x8040201008040201ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
@@ -1709,7 +1800,8 @@ int TestFlips_bitboard_h7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[6][closers];
   flips |= ColumnBits(f) << 7;
   // its diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x0080402010080402ULL), DiagonalByte(my, 0x0080402010080402ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x0080402010080402ULL),
+                    DiagonalByte(my, 0x0080402010080402ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
@@ -1738,7 +1830,8 @@ int TestFlips_bitboard_a8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f);
   // its anti-diagonal
-  closers = Closers(0, DiagonalByte(opp, 0x0102040810204080ULL), DiagonalByte(my, 0x0102040810204080ULL));
+  closers = Closers(0, DiagonalByte(opp, 0x0102040810204080ULL),
+                    DiagonalByte(my, 0x0102040810204080ULL));
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
@@ -1767,7 +1860,8 @@ int TestFlips_bitboard_b8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 1;
   // its anti-diagonal
-  closers = Closers(1, DiagonalByte(opp, 0x0204081020408000ULL), DiagonalByte(my, 0x0204081020408000ULL));
+  closers = Closers(1, DiagonalByte(opp, 0x0204081020408000ULL),
+                    DiagonalByte(my, 0x0204081020408000ULL));
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
@@ -1796,12 +1890,14 @@ int TestFlips_bitboard_c8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 2;
   // its diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0402010000000000ULL), DiagonalByte(my, 0x0402010000000000ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0402010000000000ULL),
+                    DiagonalByte(my, 0x0402010000000000ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0402010000000000ULL);
   // its anti-diagonal
-  closers = Closers(2, DiagonalByte(opp, 0x0408102040800000ULL), DiagonalByte(my, 0x0408102040800000ULL));
+  closers = Closers(2, DiagonalByte(opp, 0x0408102040800000ULL),
+                    DiagonalByte(my, 0x0408102040800000ULL));
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
@@ -1830,12 +1926,14 @@ int TestFlips_bitboard_d8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 3;
   // its diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0804020100000000ULL), DiagonalByte(my, 0x0804020100000000ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0804020100000000ULL),
+                    DiagonalByte(my, 0x0804020100000000ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0804020100000000ULL);
   // its anti-diagonal
-  closers = Closers(3, DiagonalByte(opp, 0x0810204080000000ULL), DiagonalByte(my, 0x0810204080000000ULL));
+  closers = Closers(3, DiagonalByte(opp, 0x0810204080000000ULL),
+                    DiagonalByte(my, 0x0810204080000000ULL));
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
@@ -1864,12 +1962,14 @@ int TestFlips_bitboard_e8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 4;
   // its diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x1008040201000000ULL), DiagonalByte(my, 0x1008040201000000ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x1008040201000000ULL),
+                    DiagonalByte(my, 0x1008040201000000ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x1008040201000000ULL);
   // its anti-diagonal
-  closers = Closers(4, DiagonalByte(opp, 0x1020408000000000ULL), DiagonalByte(my, 0x1020408000000000ULL));
+  closers = Closers(4, DiagonalByte(opp, 0x1020408000000000ULL),
+                    DiagonalByte(my, 0x1020408000000000ULL));
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
@@ -1898,12 +1998,14 @@ int TestFlips_bitboard_f8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 5;
   // its diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x2010080402010000ULL), DiagonalByte(my, 0x2010080402010000ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x2010080402010000ULL),
+                    DiagonalByte(my, 0x2010080402010000ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x2010080402010000ULL);
   // its anti-diagonal
-  closers = Closers(5, DiagonalByte(opp, 0x2040800000000000ULL), DiagonalByte(my, 0x2040800000000000ULL));
+  closers = Closers(5, DiagonalByte(opp, 0x2040800000000000ULL),
+                    DiagonalByte(my, 0x2040800000000000ULL));
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x2040800000000000ULL);
@@ -1932,7 +2034,8 @@ int TestFlips_bitboard_g8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 6;
   // its diagonal
-  closers = Closers(6, DiagonalByte(opp, 0x4020100804020100ULL), DiagonalByte(my, 0x4020100804020100ULL));
+  closers = Closers(6, DiagonalByte(opp, 0x4020100804020100ULL),
+                    DiagonalByte(my, 0x4020100804020100ULL));
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
@@ -1961,7 +2064,8 @@ int TestFlips_bitboard_h8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   f = kFlipLines.flipped[7][closers];
   flips |= ColumnBits(f) << 7;
   // its diagonal
-  closers = Closers(7, DiagonalByte(opp, 0x8040201008040201ULL), DiagonalByte(my, 0x8040201008040201ULL));
+  closers = Closers(7, DiagonalByte(opp, 0x8040201008040201ULL),
+                    DiagonalByte(my, 0x8040201008040201ULL));
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);

@@ -120,8 +120,13 @@ std::string TestFlipsMember(int square) {
   s += "  uint64_t flips = 0;\n";
   for (const Line& line : LinesOf(square)) {
     s += Format("  // %s\n", line.comment);
-    s += Format("  closers = Closers(%d, %s, %s);\n", line.position, line.theirs.c_str(),
-                line.mine.c_str());
+    // Within 100 columns: a long call breaks before the mover's byte.
+    const std::string call =
+        Format("  closers = Closers(%d, %s,", line.position, line.theirs.c_str());
+    if (call.size() + line.mine.size() + 3 <= 100)
+      s += call + " " + line.mine + ");\n";
+    else
+      s += call + "\n" + std::string(20, ' ') + line.mine + ");\n";
     s += Format("  count += kFlipLines.count[%d][closers];\n", line.position);
     s += Format("  f = kFlipLines.flipped[%d][closers];\n", line.position);
     s += Format("  flips |= %s;\n", line.spread.c_str());
