@@ -25,7 +25,7 @@ CLogika::CLogika() {
   RecordBasePath();
   m_autoplayParity = 0;
   InitLineCodeTables();
-  // row flip tables
+  InitFlipZVTables();
   m_scriptRun = 0;
   m_setupMoves = 0;
   m_midHash = m_endHash = nullptr;

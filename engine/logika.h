@@ -149,6 +149,11 @@ class CLogika {
   // --- the opening book's engine operation (book.cpp) ---
   void SaveMoveToBook(const char* text, float value);
 
+  // --- code generators (tools/generators.cpp) ---
+  void GenerateParita();          // "PARITA.CPP"
+  void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
+  void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
+
   // ===================== members =====================
 
   // switches
