@@ -35,7 +35,9 @@ void CLogika::NewGame() {
   m_changedCount = 4;
   m_moveCount = 0;
   BuildEmptyList();
+  GenerateLegalMoves();
   m_pocetB = CountWhiteDiscs();
+  UpdateViewSnapshot();
   m_cursor[0] = m_cursor[1] = 4;
   g_bookTree.ResetToRoot();
   g_bookOff = g_bookTree.m_pocetuzlu >= kBookFull ? 1 : 0;
@@ -43,4 +45,33 @@ void CLogika::NewGame() {
   m_gameRecord.side[0] = 0;
   m_gameRecord.moves[0] = 0;
   m_gameRecord.startEmpties = 60;
+  m_replayable = 0;
+}
+
+void CLogika::UpdateViewSnapshot() {
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) {
+      const int code = SquareCode(x, y);
+      m_boardGrid[x][y] = code;
+      m_legalGrid[x][y] = code == 0 ? IsLegalMove(x, y) : 0;
+    }
+  m_prevCursor[0] = m_cursor[0];
+  m_prevCursor[1] = m_cursor[1];
+  m_cursor[0] = m_selectedMove / 10;
+  m_cursor[1] = m_selectedMove % 10;
+  m_movesPlayed = 60 - m_cislotahu;
+  if (m_selectedMove == 0) m_cursor[0] = m_cursor[1] = 4;
+
+  m_shownChangedCount = m_changedCount;
+  for (int k = 0; k < m_changedCount; ++k) m_shownChanged[k] = m_changedSquares[k];
+
+  // Hints of the last snapshot that are no longer legal, for repainting.
+  m_staleHintCount = 0;
+  for (int k = 0; k < m_hintCount; ++k) {
+    const int code = m_hintMoves[k];
+    if (m_legalGrid[code / 10 - 1][code % 10 - 1] == 0) m_staleHints[m_staleHintCount++] = code;
+  }
+  m_hintCount = m_moveCount;
+  for (int k = 0; k < m_moveCount; ++k) m_hintMoves[k] = m_moveList[k];
+  m_viewSideToMove = m_naradeB;
 }
