@@ -5,6 +5,7 @@
 #include "engine/datafile.h"
 #include "engine/hostlink.h"
 #include "engine/linecodes.h"
+#include "engine/patterns.h"
 
 // The book tree comes first: the engine's constructor starts a new game, which
 // puts the book cursor on the root. Both objects live in this one unit so that
@@ -20,7 +21,7 @@ CLogika::CLogika() {
   g_paused = 0;
   m_quickestWipeout = 0;
   m_useBook = 1;
-  // colour-swap index table
+  BuildColourSwapIndex();
   m_showProgress = 0;
   RecordBasePath();
   m_autoplayParity = 0;
