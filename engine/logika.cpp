@@ -31,7 +31,7 @@ CLogika::CLogika() {
   m_setupMoves = 0;
   m_midHash = m_endHash = nullptr;
   LoadSettings();
-  // phase map
+  InitPhaseMap();
   InitSquareOrder();
   NewGame();
   m_randomChoice = 1;
@@ -39,7 +39,8 @@ CLogika::CLogika() {
   m_bestRootMove = 0;
   m_checkInterval = 500000;
   // hash keys
-  // weight files
+  LoadEvalN();
+  LoadEvalN2();
 }
 
 CLogika::~CLogika() {
