@@ -5,6 +5,7 @@
 #include "engine/datafile.h"
 #include "engine/hostlink.h"
 #include "engine/linecodes.h"
+#include "engine/patterns.h"
 
 // The book tree comes first: the engine's constructor starts a new game, which
 // puts the book cursor on the root. Both objects live in this one unit so that
@@ -20,7 +21,7 @@ CLogika::CLogika() {
   g_paused = 0;
   m_quickestWipeout = 0;
   m_useBook = 1;
-  // colour-swap index table
+  BuildColourSwapIndex();
   m_showProgress = 0;
   RecordBasePath();
   m_autoplayParity = 0;
@@ -30,7 +31,7 @@ CLogika::CLogika() {
   m_setupMoves = 0;
   m_midHash = m_endHash = nullptr;
   LoadSettings();
-  // phase map
+  InitPhaseMap();
   InitSquareOrder();
   NewGame();
   m_randomChoice = 1;
@@ -38,7 +39,8 @@ CLogika::CLogika() {
   m_bestRootMove = 0;
   m_checkInterval = 500000;
   InitHashKeys();
-  // weight files
+  LoadEvalN();
+  LoadEvalN2();
 }
 
 CLogika::~CLogika() {
