@@ -5,6 +5,7 @@
 #include "engine/datafile.h"
 #include "engine/hostlink.h"
 #include "engine/linecodes.h"
+#include "engine/patterns.h"
 
 // The book tree comes first: the engine's constructor starts a new game, which
 // puts the book cursor on the root. Both objects live in this one unit so that
@@ -20,25 +21,26 @@ CLogika::CLogika() {
   g_paused = 0;
   m_quickestWipeout = 0;
   m_useBook = 1;
-  // colour-swap index table
+  BuildColourSwapIndex();
   m_showProgress = 0;
   RecordBasePath();
   m_autoplayParity = 0;
   InitLineCodeTables();
-  // row flip tables
+  InitFlipZVTables();
   m_scriptRun = 0;
   m_setupMoves = 0;
   m_midHash = m_endHash = nullptr;
   LoadSettings();
-  // phase map
+  InitPhaseMap();
   InitSquareOrder();
   NewGame();
   m_randomChoice = 1;
   m_plyOneMove = 0;
   m_bestRootMove = 0;
   m_checkInterval = 500000;
-  // hash keys
-  // weight files
+  InitHashKeys();
+  LoadEvalN();
+  LoadEvalN2();
 }
 
 CLogika::~CLogika() {

@@ -1,0 +1,178 @@
+// Pattern index builders, the colour-swap table and the index texts. Whole
+// lines come from LineIndexTable; blocks and odd squares are read digit by
+// digit from the file words, with the squares taken from the instance table at
+// compile time, so the builders are straight-line code.
+#include "engine/patterns.h"
+
+#include <utility>
+
+#include "engine/board.h"
+#include "engine/linetables.h"
+
+int PatternIndices[kAllInstances];
+int ColourSwapIndex[kColourSwapEntries];
+char PatternTexts[kBaseInstances][11];
+
+namespace {
+
+template <int I, int K>
+inline int Digit() {
+  constexpr int b = kPatternInstances[I].square[K];
+  return ((m_r[(b >> 3) + 1] >> (2 * (b & 7))) & 3) * Power3(K);
+}
+
+template <int I, int From, int... K>
+inline int DigitSum(std::integer_sequence<int, K...>) {
+  return (0 + ... + Digit<I, From + K>());
+}
+
+// Digits From..To-1 of instance I, read from m_r.
+template <int I, int From = 0, int To = kPatternInstances[I].size>
+inline int Digits() {
+  return DigitSum<I, From>(std::make_integer_sequence<int, To - From>{});
+}
+
+template <int Pattern, int... I>
+inline void AllDigits(std::integer_sequence<int, I...>) {
+  ((PatternIndices[PatternFirst(Pattern) + I] = Digits<PatternFirst(Pattern) + I>()), ...);
+}
+
+// Every instance of a pattern, digit by digit.
+template <int Pattern>
+inline void PatternFromDigits() {
+  AllDigits<Pattern>(std::make_integer_sequence<int, kPatterns[Pattern].instances>{});
+}
+
+constexpr int kRC1First = PatternFirst(kRC1);
+constexpr int kEdge8First = PatternFirst(kEdge8);
+
+}  // namespace
+
+void BuildColourSwapIndex() {
+  for (int i = 0; i < kColourSwapEntries; ++i) {
+    int sum = 0, weight = 1, rest = i;
+    for (int digit = 0; digit < 10; ++digit) {
+      const int d = rest % 3;
+      if (d == 1) sum += 2 * weight;
+      if (d == 2) sum += weight;
+      rest /= 3;
+      if (rest == 0) break;
+      weight *= 3;
+    }
+    ColourSwapIndex[i] = sum;
+  }
+}
+
+void ComputePatternIndices() {
+  const int* const t = LineIndexTable;
+  const int b7 = (m_r[2] >> 2) & 3;
+  const int b2 = (m_r[2] >> 12) & 3;
+  const int g7 = (m_r[7] >> 2) & 3;
+  const int g2 = (m_r[7] >> 12) & 3;
+
+  int* const rc1 = PatternIndices + PatternFirst(kRC1);
+  rc1[0] = t[m_r[1]] + 6561 * b7 + 19683 * b2;
+  rc1[1] = t[m_r[8]] + 6561 * g7 + 19683 * g2;
+  rc1[2] = t[m_cols[0]] + 6561 * b7 + 19683 * g7;
+  rc1[3] = t[m_cols[7]] + 6561 * b2 + 19683 * g2;
+
+  int* const rc2 = PatternIndices + PatternFirst(kRC2);
+  rc2[0] = t[m_r[2]];
+  rc2[1] = t[m_r[7]];
+  rc2[2] = t[m_cols[1]];
+  rc2[3] = t[m_cols[6]];
+  int* const rc3 = PatternIndices + PatternFirst(kRC3);
+  rc3[0] = t[m_r[3]];
+  rc3[1] = t[m_r[6]];
+  rc3[2] = t[m_cols[2]];
+  rc3[3] = t[m_cols[5]];
+  int* const rc4 = PatternIndices + PatternFirst(kRC4);
+  rc4[0] = t[m_r[4]];
+  rc4[1] = t[m_r[5]];
+  rc4[2] = t[m_cols[3]];
+  rc4[3] = t[m_cols[4]];
+
+  PatternFromDigits<k3x3>();
+  PatternFromDigits<k2x5>();
+
+  // The diagonal of n squares: [0] anti-diagonal 15 - n, [1] anti-diagonal
+  // n - 1, [2] diagonal 15 - n, [3] diagonal n - 1.
+  int* const u8 = PatternIndices + PatternFirst(kU8);
+  u8[0] = t[m_antiDiags[7]];
+  u8[1] = t[m_diags[7]];
+  int* const u7 = PatternIndices + PatternFirst(kU7);
+  u7[0] = t[m_antiDiags[8]];
+  u7[1] = t[m_antiDiags[6]];
+  u7[2] = t[m_diags[8]];
+  u7[3] = t[m_diags[6]];
+  int* const u6 = PatternIndices + PatternFirst(kU6);
+  u6[0] = t[m_antiDiags[9]];
+  u6[1] = t[m_antiDiags[5]];
+  u6[2] = t[m_diags[9]];
+  u6[3] = t[m_diags[5]];
+  int* const u5 = PatternIndices + PatternFirst(kU5);
+  u5[0] = t[m_antiDiags[10]];
+  u5[1] = t[m_antiDiags[4]];
+  u5[2] = t[m_diags[10]];
+  u5[3] = t[m_diags[4]];
+  int* const u4 = PatternIndices + PatternFirst(kU4);
+  u4[0] = t[m_antiDiags[11]];
+  u4[1] = t[m_antiDiags[3]];
+  u4[2] = t[m_diags[11]];
+  u4[3] = t[m_diags[3]];
+}
+
+void ComputeAllPatternIndices() {
+  const int* const t = LineIndexTable;
+  int* const edge8 = PatternIndices + kEdge8First;
+  edge8[0] = t[m_r[1]];
+  edge8[1] = t[m_r[8]];
+  edge8[2] = Digits<kEdge8First + 2>();
+  edge8[3] = Digits<kEdge8First + 3>();
+
+  int* const rc1 = PatternIndices + kRC1First;
+  rc1[0] = edge8[0] + Digits<kRC1First + 0, 8>();
+  rc1[1] = edge8[1] + Digits<kRC1First + 1, 8>();
+  rc1[2] = edge8[2] + Digits<kRC1First + 2, 8>();
+  rc1[3] = edge8[3] + Digits<kRC1First + 3, 8>();
+
+  int* const rc2 = PatternIndices + PatternFirst(kRC2);
+  rc2[0] = t[m_r[2]];
+  rc2[1] = t[m_r[7]];
+  rc2[2] = Digits<PatternFirst(kRC2) + 2>();
+  rc2[3] = Digits<PatternFirst(kRC2) + 3>();
+  int* const rc3 = PatternIndices + PatternFirst(kRC3);
+  rc3[0] = t[m_r[3]];
+  rc3[1] = t[m_r[6]];
+  rc3[2] = Digits<PatternFirst(kRC3) + 2>();
+  rc3[3] = Digits<PatternFirst(kRC3) + 3>();
+  int* const rc4 = PatternIndices + PatternFirst(kRC4);
+  rc4[0] = t[m_r[4]];
+  rc4[1] = t[m_r[5]];
+  rc4[2] = Digits<PatternFirst(kRC4) + 2>();
+  rc4[3] = Digits<PatternFirst(kRC4) + 3>();
+
+  PatternFromDigits<k3x3>();
+  PatternFromDigits<k2x5>();
+  PatternFromDigits<kU8>();
+  PatternFromDigits<kU7>();
+  PatternFromDigits<kU6>();
+  PatternFromDigits<kU5>();
+  PatternFromDigits<kU4>();
+  PatternFromDigits<kRC1Mirror>();
+  PatternFromDigits<k3x3Mirror>();
+}
+
+void PatternIndexToText(int index, char* buffer, int length) {
+  static const char kCodes[3] = {'-', 'X', 'O'};
+  for (int k = 0; k < length; ++k) {
+    buffer[k] = kCodes[index % 3];
+    index /= 3;
+  }
+  buffer[length] = 0;
+}
+
+void MakePatternTexts() {
+  for (int i = 0; i < kBaseInstances; ++i)
+    PatternIndexToText(PatternIndices[i], PatternTexts[i], kPatternInstances[i].size);
+}
