@@ -62,7 +62,7 @@ void CKavlindView::DrawBoard(platform::PaintSurface& dc) {
 
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
-      const int cell = theEngine.m_boardGrid[x - 1][y - 1];
+      const int cell = theEngine.GetBoardCell(x, y);
       if (cell == 1) {
         dc.DrawBitmap(m_blackDisc, ox(x) + 3, oy(y) + 3);
       } else if (cell == 2) {

@@ -112,11 +112,11 @@ bool ParseDialogInt(const std::string& text, bool isSigned, int* value) {
 }
 
 void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
-  for (const ControlSpec& spec : dialog.controls) {
-    const QString text = QString::fromLatin1(spec.text.c_str());
-    const int id = spec.id;
+  for (const ControlSpec& control : dialog.controls) {
+    const QString text = QString::fromLatin1(control.text.c_str());
+    const int id = control.id;
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (control.kind) {
       case ControlKind::kGroupFrame:
         w = new GroupFrame(text, parent);
         break;
@@ -131,7 +131,7 @@ void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
       }
       case ControlKind::kStaticImage: {
         auto* label = new QLabel(parent);
-        label->setPixmap(QPixmap::fromImage(spec.image));
+        label->setPixmap(QPixmap::fromImage(control.image));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         w = label;
         break;
@@ -141,7 +141,7 @@ void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
         break;
       case ControlKind::kEdit: {
         auto* edit = new Edit(parent, [this, id] { Fire(id, ControlEvent::kLostFocus); });
-        edit->setFrame((spec.style & kBorder) != 0);
+        edit->setFrame((control.style & kBorder) != 0);
         QObject::connect(edit, &QLineEdit::textChanged, edit,
                          [this, id] { Fire(id, ControlEvent::kChanged); });
         w = edit;
@@ -150,7 +150,7 @@ void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
       case ControlKind::kPushButton:
       case ControlKind::kDefaultPushButton: {
         auto* button = new QPushButton(text, parent);
-        button->setDefault(spec.kind == ControlKind::kDefaultPushButton);
+        button->setDefault(control.kind == ControlKind::kDefaultPushButton);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, id] { Fire(id, ControlEvent::kClicked); });
@@ -173,7 +173,7 @@ void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
       case ControlKind::kCheckBox:
       case ControlKind::kThreeStateCheckBox: {
         auto* box = new QCheckBox(text, parent);
-        box->setTristate(spec.kind == ControlKind::kThreeStateCheckBox);
+        box->setTristate(control.kind == ControlKind::kThreeStateCheckBox);
         QObject::connect(box, &QCheckBox::clicked, box,
                          [this, id] { Fire(id, ControlEvent::kClicked); });
         w = box;
@@ -190,10 +190,10 @@ void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
       }
     }
     w->setFont(ControlFont());
-    QRect r = DialogRect(spec.x, spec.y, spec.w, spec.h);
-    if (spec.kind == ControlKind::kStaticImage) r.setSize(spec.image.size());
+    QRect r = DialogRect(control.x, control.y, control.w, control.h);
+    if (control.kind == ControlKind::kStaticImage) r.setSize(control.image.size());
     w->setGeometry(r);
-    if (spec.style & kHidden) w->hide();
+    if (control.style & kHidden) w->hide();
     if (id != kNoId) byId_[id] = w;
     all_.push_back(w);
   }

@@ -10,6 +10,7 @@
 #include "app/windowstate.h"
 #include "engine/logika.h"
 #include "tests/app/appfixture.h"
+#include "tests/support/refboard.h"
 
 namespace {
 
@@ -271,6 +272,62 @@ TEST_F(BoardTest, InvalidateHintSquaresCoversStaleThenCurrentDots) {
   EXPECT_EQ(box(46), QRect(185, 134, 8, 8));
   theEngine.m_staleHintCount = 0;
   theEngine.m_hintCount = 0;
+}
+
+// What the picture of one square shows.
+struct SquareLook {
+  int disc;  // 0 none, 1 Black, 2 White
+  bool dot;
+  bool frame;
+  bool operator==(const SquareLook&) const = default;
+};
+
+SquareLook Look(const QImage& img, int x, int y) {
+  const int ox = Ox(x), oy = Oy(y);
+  SquareLook look{};
+  const int top = qGray(img.pixel(ox + 24, oy + 10));
+  look.disc = Rgb(img, ox + 24, oy + 10) == kGreen ? 0 : top < 80 ? 1 : top > 200 ? 2 : -1;
+  look.dot = look.disc == 0 && Rgb(img, ox + 24, oy + 24) == kWhite &&
+             Rgb(img, ox + 20, oy + 24) == kBlack;
+  look.frame = Rgb(img, ox + 2, oy + 24) == kBlack && Rgb(img, ox + 46, oy + 24) == kBlack;
+  return look;
+}
+
+TEST_F(BoardTest, PlayedGameIsDrawnAsTheReferenceBoardSays) {
+  std::mt19937 rng(11);
+  theEngine.m_setupMoves = 0;
+  theEngine.m_selectedMove = 0;
+  theEngine.NewGame();
+  RefBoard ref = RefBoard::Start();
+  int lastX = 4, lastY = 4;
+  for (int ply = 0; ply <= 24 && !ref.GameOver(); ++ply) {
+    const QImage img = Render();
+    for (int x = 1; x <= 8; ++x)
+      for (int y = 1; y <= 8; ++y) {
+        const SquareLook expected{ref.cell[x - 1][y - 1],
+                                  ref.cell[x - 1][y - 1] == 0 && ref.IsLegal(x - 1, y - 1),
+                                  x == lastX && y == lastY};
+        ASSERT_EQ(Look(img, x, y), expected) << "ply " << ply << " square " << x << y;
+      }
+    if (ply == 6) {
+      View()->InvalidateAll();
+      platform::RunIdlePass();
+      SaveScreenshot(Frame()->grab().toImage(), "after-moves.png");
+    }
+    const auto moves = ref.Moves();
+    const auto [xm, ym] = moves[rng() % moves.size()];
+    ref.Play(xm, ym);
+    theEngine.SetSelectedMove(xm + 1, ym + 1);
+    ASSERT_EQ(theEngine.PlaySelectedMove(), 1);
+    if (!ref.HasMove() && !ref.GameOver()) {
+      ref.Pass();
+      m_naradeB = 1 - m_naradeB;
+      theEngine.RefreshLegalMoves();
+    }
+    theEngine.UpdateViewSnapshot();
+    lastX = xm + 1;
+    lastY = ym + 1;
+  }
 }
 
 TEST_F(BoardTest, ScreenshotOfTheStartPosition) {

@@ -1,7 +1,11 @@
 // The form view: where its controls stand, the radio groups, the search
 // settings reaching the engine digit by digit, the set-up panel and the
 // controls that never show.
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -207,6 +211,66 @@ TEST_F(FormTest, NothingIsAppliedWhileTheFormIsBeingFilled) {
   View()->m_fillingControls = 0;
   View()->ApplySearchSettings();
   EXPECT_EQ(theEngine.m_midDepth, 12);
+}
+
+TEST_F(FormTest, DataExchangeBindsTheControlsToTheirMembers) {
+  CKavlindView* v = View();
+  const std::pair<QWidget*, int> bound[] = {
+      {v->m_quickestWipeout, kCtlQuickestWipeout},
+      {v->m_kurnikBlack, kCtlKurnikBlack},
+      {v->m_kurnik, kCtlKurnik},
+      {v->m_exactEmpties, kCtlExactEmpties},
+      {v->m_wldEmpties, kCtlWldEmpties},
+      {v->m_midDepth, kCtlMidDepth},
+      {v->m_timeLimit, kCtlTimeLimit},
+      {v->m_fixedLabel, kCtlFixedLabel},
+      {v->m_settingsLabel, kCtlSettingsLabel},
+      {v->m_timeLabel, kCtlTimeLabel},
+      {v->m_settingsFrame, kCtlSettingsFrame},
+      {v->m_sideLabel, kCtlSideLabel},
+      {v->m_exactLabel, kCtlExactLabel},
+      {v->m_wldLabel, kCtlWldLabel},
+      {v->m_midLabel, kCtlMidLabel},
+      {v->m_trainingMode, kCtlTrainingMode},
+      {v->m_clear, kCtlClear},
+      {v->m_setupFrame, kCtlSetupFrame},
+      {v->m_whiteToMoveMark, kCtlWhiteToMoveMark},
+      {v->m_blackToMoveMark, kCtlBlackToMoveMark},
+      {v->m_discColourFrame, kCtlDiscColourFrame},
+      {v->m_finishSetup, kCtlFinishSetup},
+      {v->m_blackToMove, kCtlBlackToMove},
+      {v->m_analysisList, kCtlAnalysisList},
+  };
+  for (const auto& [member, id] : bound) {
+    EXPECT_NE(member, nullptr) << id;
+    EXPECT_EQ(member, W(id)) << id;
+  }
+}
+
+TEST_F(FormTest, ControlTextsAreTheFormsOwn) {
+  const std::pair<int, const char*> texts[] = {
+      {kCtlSettingsLabel, "Search settings"},
+      {kCtlTimeLabel, "Time limit"},
+      {kCtlMidLabel, "Mid"},
+      {kCtlWldLabel, "WLD"},
+      {kCtlExactLabel, "Exact"},
+      {kCtlFixedMode, "Fixed depth"},
+      {kCtlFixedLabel, "Fixed"},
+      {kCtlTrainingMode, "Training mode"},
+      {kCtlKurnik, "Kurnik"},
+      {kCtlQuickestWipeout, "Quickest wipeout"},
+      {kCtlSideLabel, "Side to move:"},
+      {kCtlKurnikBlack, "Black"},
+      {kCtlSaveToBook, "Save to book"},
+      {kCtlDiscBlack, "Black"},
+      {kCtlDiscWhite, "White"},
+      {kCtlDiscNone, "No disc"},
+      {kCtlBlackToMove, "Black to move"},
+      {kCtlClear, "Clear"},
+      {kCtlFinishSetup, "Finish setup"},
+      {kCtlTimeMode, ""},
+  };
+  for (const auto& [id, text] : texts) EXPECT_EQ(C().Text(id), text) << id;
 }
 
 TEST_F(FormTest, SideToMoveMarkFollowsTheEngine) {

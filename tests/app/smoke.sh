@@ -7,10 +7,14 @@ set -eu
 program=$1
 shot=$2
 outdir=$3
+suppressions="$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 
 if [ "${SMOKE_INNER:-}" = 1 ]; then
   # Inside the virtual X server.
   export QT_QPA_PLATFORM=xcb
+  # Under the leak checker: system libraries loaded under X keep some memory.
+  LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export LSAN_OPTIONS
   "$program" &
   pid=$!
   # The board's background colour shows once the window is painted.

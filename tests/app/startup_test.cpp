@@ -21,6 +21,7 @@
 #include "engine/logika.h"
 #include "engine/stopwatch.h"
 #include "tests/app/appfixture.h"
+#include "tests/support/refboard.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -197,11 +198,14 @@ TEST_F(StartupTest, AFileOnTheCommandLineLoadsNoGame) {
   ScratchDir dir;
   const std::string game = "F5D6C3D3C4";
   dir.Write("game.txt", game);
+  theEngine.m_setupMoves = 0;
+  theEngine.NewGame();  // as the engine's constructor leaves it
   ASSERT_TRUE(Start(nullptr, {dir.File("game.txt")}));
   ASSERT_GE(Steps().size(), 7u);
   EXPECT_EQ(Steps()[6], "CKavlindDoc::OnOpenDocument");
   EXPECT_EQ(Frame()->Caption(), "Kavlind");
   // The standard start position, Black to move.
+  EXPECT_TRUE(RefBoard::FromEngine() == RefBoard::Start());
   EXPECT_EQ(m_cislotahu, 60);
   EXPECT_EQ(m_naradeB, 0);
   EXPECT_EQ(dir.Read("game.txt"), game);
