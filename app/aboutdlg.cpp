@@ -1,3 +1,4 @@
+// The About box, built from its template.
 #include "app/aboutdlg.h"
 
 #include "app/resources.h"

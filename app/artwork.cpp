@@ -1,3 +1,6 @@
+// The pictures, painted with the toolkit into images at their fixed sizes.
+// The board's tile colours are exact; the discs, toolbar images and icons are
+// drawn smoothed.
 #include "app/artwork.h"
 
 #include <QPainter>

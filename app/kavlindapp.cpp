@@ -1,3 +1,6 @@
+// The application object: start-up in its fixed order (document, frame,
+// view, the document's opening, the view's initial update, showing the
+// window), the engine's call-backs into the window, and the About command.
 #include "app/kavlindapp.h"
 
 #include <QApplication>

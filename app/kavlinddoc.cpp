@@ -1,3 +1,5 @@
+// The empty document: a new one is always ready; opening a file only checks
+// that it opens.
 #include "app/kavlinddoc.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// The form view's controls, its initialisation from the engine's settings,
+// the search settings carried back to the engine, the set-up panel and the
+// refreshes of the status bar that belong to the form.
 #include "app/kavlindview.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// The main frame's creation, its enable rules and the hash-size check marks.
 #include "app/mainframe.h"
 
 #include "app/artwork.h"

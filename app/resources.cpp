@@ -1,3 +1,5 @@
+// The resources as tables: every text, number and dialog-unit rectangle here
+// is fixed by the program's behaviour.
 #include "app/resources.h"
 
 #include <Qt>

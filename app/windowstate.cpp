@@ -1,3 +1,4 @@
+// Definitions of the window part's process-wide state.
 #include "app/windowstate.h"
 
 int g_thinking;

@@ -1,3 +1,4 @@
+// Command routing and enable passes over menu items and toolbar buttons.
 #include "app/platform/commands.h"
 
 #include <QAction>

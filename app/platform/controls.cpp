@@ -1,3 +1,6 @@
+// The controls of dialog templates: one toolkit widget per control, with the
+// behaviour the program expects (radio buttons that never clear themselves,
+// framed groups, white rectangles, integer fields).
 #include "app/platform/controls.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// Dialog-unit conversion with rounding to the nearest pixel.
 #include "app/platform/dialogunits.h"
 
 #include <cstdlib>

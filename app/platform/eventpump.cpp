@@ -1,3 +1,4 @@
+// The event pump for long work and the main loop's idle moment.
 #include "app/platform/eventpump.h"
 
 #include <QAbstractEventDispatcher>

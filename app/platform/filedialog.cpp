@@ -1,3 +1,4 @@
+// The toolkit's file dialog behind the replaceable file-dialog service.
 #include "app/platform/filedialog.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The form window: its controls, its own paint surface, mouse, key and timer
+// events, and repaint requests.
 #include "app/platform/formview.h"
 
 #include <QKeyEvent>

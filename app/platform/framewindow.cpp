@@ -1,3 +1,4 @@
+// The top-level frame: bars, view, icons, fitting, idle pass and close.
 #include "app/platform/framewindow.h"
 
 #include <QCloseEvent>

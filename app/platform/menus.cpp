@@ -1,3 +1,4 @@
+// Menus, toolbar buttons and shortcut keys built from tables.
 #include "app/platform/menus.h"
 
 #include <QAction>

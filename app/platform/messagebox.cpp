@@ -1,3 +1,4 @@
+// The toolkit's modal message box behind the replaceable service.
 #include "app/platform/messagebox.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// Modal dialogs built from templates.
 #include "app/platform/modaldialog.h"
 
 #include <QPushButton>

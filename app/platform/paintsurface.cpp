@@ -1,3 +1,5 @@
+// The paint surface's primitives, drawn pixel by pixel where the rules need
+// exact pixels (rectangles, axis-aligned lines, ellipses).
 #include "app/platform/paintsurface.h"
 
 #include <QFontMetrics>

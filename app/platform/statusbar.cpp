@@ -1,3 +1,4 @@
+// The pane status bar: panes laid out by right edge, painted sunken.
 #include "app/platform/statusbar.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SIGTERM to the event loop through a socket pair, the usual safe way.
 #include "app/platform/termination.h"
 
 #include <sys/socket.h>

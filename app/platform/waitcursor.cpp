@@ -1,3 +1,4 @@
+// The wait cursor as an application-wide override.
 #include "app/platform/waitcursor.h"
 
 #include <QCursor>

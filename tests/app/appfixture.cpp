@@ -1,3 +1,4 @@
+// The window tests' shared helpers.
 #include "tests/app/appfixture.h"
 
 #include <QCoreApplication>
