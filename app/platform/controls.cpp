@@ -186,7 +186,7 @@ void ControlSet::Build(QWidget* parent, const DialogTemplate& dialog) {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::NoSelection);
         list->setSortingEnabled(false);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->setFocusPolicy(Qt::NoFocus);
         w = list;
         break;

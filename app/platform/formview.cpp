@@ -29,7 +29,9 @@ FormView::FormView(const DialogTemplate& form, QWidget* parent) : QWidget(parent
   formSize_ = QSize(DialogUnitsToPixelsX(form.width), DialogUnitsToPixelsY(form.height));
   setFixedSize(formSize_);
   setAutoFillBackground(true);
-  setFocusPolicy(Qt::ClickFocus);
+  // Like a dialog, the form keeps the keyboard focus on its controls; a click
+  // on its own surface does not take it.
+  setFocusPolicy(Qt::NoFocus);
   controls_.Build(this, form);
 }
 

@@ -106,6 +106,7 @@ TEST_F(FormTest, SetupPanelAndListShareTheirPlace) {
   View()->ShowSetupPanel(1);
   for (int id : kSetupPanel) EXPECT_TRUE(W(id)->isVisible()) << id;
   EXPECT_FALSE(W(kCtlAnalysisList)->isVisible());
+  SaveScreenshot(View()->grab().toImage(), "setup-panel.png");
   // During a run nothing changes.
   g_batchMode = 1;
   View()->ShowSetupPanel(0);
