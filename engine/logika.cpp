@@ -26,7 +26,7 @@ CLogika::CLogika() {
   RecordBasePath();
   m_autoplayParity = 0;
   InitLineCodeTables();
-  // row flip tables
+  InitFlipZVTables();
   m_scriptRun = 0;
   m_setupMoves = 0;
   m_midHash = m_endHash = nullptr;
@@ -38,7 +38,7 @@ CLogika::CLogika() {
   m_plyOneMove = 0;
   m_bestRootMove = 0;
   m_checkInterval = 500000;
-  // hash keys
+  InitHashKeys();
   LoadEvalN();
   LoadEvalN2();
 }

@@ -19,6 +19,9 @@
 constexpr int kScriptRoom = 1000;      // positions of a loaded endgame script
 constexpr int kScriptLineRoom = 100;   // result lines of a script run
 constexpr int kScriptLineLength = 100;
+// One slot per empties count before a move: a set-up or loaded board may have
+// more than the start's 60 empty squares.
+constexpr int kHistoryRoom = 64;
 
 class CLogika {
  public:
@@ -97,11 +100,18 @@ class CLogika {
   HashProbe* ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                               uint32_t other_high, uint32_t other_low);
   int HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth);
+  // The store after a child search (not for values taken from the table); it
+  // checks m_useHash, m_stop and the minimum depth itself.
   void StoreMidgameHash(const HashProbe& probe, int f, int a, int beta, int depthChild, int sel);
   int HashBitsSetting(int n);
 
-  // --- midgame search (midgame.cpp) ---
-  void PollNode();
+  // --- midgame search (midgame.cpp; the node poll in poll.cpp) ---
+  // Counts a node; once per m_checkInterval nodes pumps messages, waits while
+  // paused and checks the time budget.
+  void PollNode() {
+    if (++m_pocetpozic > m_nodesAtLastCheck + m_checkInterval) PollNodeCheck();
+  }
+  void PollNodeCheck();
   int AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char* bestPole, int* selOut);
   void StabilityCutoff(int alpha, int* beta, int* cut);
   void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
@@ -141,6 +151,11 @@ class CLogika {
 
   // --- the opening book's engine operation (book.cpp) ---
   void SaveMoveToBook(const char* text, float value);
+
+  // --- code generators (tools/generators.cpp) ---
+  void GenerateParita();          // "PARITA.CPP"
+  void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
+  void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
 
   // ===================== members =====================
 
@@ -283,7 +298,7 @@ class CLogika {
   int m_randomChoice;
 
   // history
-  UndoRecord m_history[60];
+  UndoRecord m_history[kHistoryRoom];
   int m_rowsBeforeMove[8];
   int m_replayable;  // moves that Go forward may replay
 
@@ -320,5 +335,5 @@ extern size_t g_hashMemoryLimit;
 extern int g_lastBestValue;
 
 // Position copies before the move made at each empties count.
-extern int m_rowsByEmpties[61][10];
-extern int m_sideByEmpties[61];
+extern int m_rowsByEmpties[kHistoryRoom + 1][10];
+extern int m_sideByEmpties[kHistoryRoom + 1];

@@ -1,11 +1,16 @@
 // The two transposition tables: the midgame table of the alpha-beta search
-// and the endgame table of the deep solver, equal in size.
+// and the endgame table of the deep solver, equal in size. Keys are fixed at
+// start-up; a position's hashes are recomputed from the board at every probe.
+#include "engine/tt.h"
+
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <new>
 
 #include "engine/logika.h"
+#include "engine/random.h"
 
 size_t g_hashMemoryLimit;
 
@@ -65,4 +70,141 @@ void CLogika::ClearHashTables() {
 int CLogika::HashBitsSetting(int n) {
   if (n >= 0) m_hashBits = n;
   return m_hashBits;
+}
+
+void CLogika::InitHashKeys() {
+  // Seed 0 gives the same keys on every run; the operands are drawn one after
+  // the other so the order of the draws is fixed.
+  SeedRandom(0);
+  for (auto& pair : m_hashKeys) {
+    for (uint32_t& key : pair) {
+      const uint32_t hi = static_cast<uint32_t>(NextRandom());
+      const uint32_t lo = static_cast<uint32_t>(NextRandom());
+      key = (hi << 16) + lo;
+    }
+  }
+  const uint32_t hi = static_cast<uint32_t>(NextRandom());
+  const uint32_t lo = static_cast<uint32_t>(NextRandom());
+  m_hashSideKey = (hi << 10) + lo;
+  SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+}
+
+namespace {
+
+void FillProbe(HashProbe* out, const HashEntry* table, int index, uint32_t check) {
+  out->index = index;
+  out->check = check;
+  const HashEntry* e = table ? &table[index] : nullptr;
+  if (e && e->check == check) {
+    out->lower = static_cast<int16_t>(EntryLower(*e));
+    out->upper = static_cast<int16_t>(EntryUpper(*e));
+    out->depth = static_cast<uint8_t>(EntryDepth(*e));
+    out->pole = static_cast<uint8_t>(EntryPole(*e));
+    out->cls = static_cast<uint8_t>(EntryClass(*e));
+  } else {
+    out->lower = kHashMissLower;
+    out->upper = kHashMissUpper;
+    out->depth = 0;
+    out->pole = 0;
+    out->cls = 0;
+  }
+}
+
+}  // namespace
+
+HashProbe* CLogika::ProbeMidgameHash(HashProbe* out, int mode) {
+  uint32_t h1 = 0, h2 = 0;
+  for (int x = 1; x <= 8; ++x) {
+    const uint32_t word = static_cast<uint32_t>(m_r[x]);
+    h1 ^= m_hashKeys[x - 1][0] * word;
+    h2 ^= m_hashKeys[x - 1][1] * word;
+  }
+  if (m_naradeB == 1) {
+    h1 ^= m_hashSideKey;
+    h2 ^= m_hashSideKey;
+  }
+  h1 >>= 4;
+  // Midgame searches and endgame passes swap the roles of the two hashes, so
+  // heuristic values and game results of one position never share an entry.
+  const uint32_t mask = static_cast<uint32_t>(m_hashMask);
+  if (mode == 0)
+    FillProbe(out, m_midHash, static_cast<int>(h2 & mask), h1);
+  else
+    FillProbe(out, m_midHash, static_cast<int>(h1 & mask), h2);
+  return out;
+}
+
+HashProbe* CLogika::ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
+                                     uint32_t other_high, uint32_t other_low) {
+  const uint32_t parts[8] = {my_low & 0xffff,     my_high & 0xffff, other_low & 0xffff,
+                             other_high & 0xffff, my_low >> 16,     my_high >> 16,
+                             other_low >> 16,     other_high >> 16};
+  uint32_t h1 = 0, h2 = 0;
+  for (int n = 0; n < 8; ++n) {
+    h1 ^= m_hashKeys[n][0] * parts[n];
+    h2 ^= m_hashKeys[n][1] * parts[n];
+  }
+  FillProbe(out, m_endHash, static_cast<int>(h1 & static_cast<uint32_t>(m_hashMask)), h2);
+  out->depth = 0;
+  out->cls = 0;
+  return out;
+}
+
+int CLogika::HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth) {
+  if (m_useHash == 0) return kHashNoCutoff;
+  int d = depth;
+  if (m_endgameMode == 1)
+    d = m_cislotahu;
+  else if (depth == m_cislotahu)
+    d = depth - 1;
+  if (d > probe->depth) return kHashNoCutoff;
+  // A result found with more pruning than the running pass allows is not used.
+  if (m_endgameMode == 1 && m_selectivity > SelectivityLevels[probe->cls]) return kHashNoCutoff;
+  if (probe->upper <= alpha) return probe->upper;
+  if (probe->lower >= beta) return probe->lower;
+  if (probe->lower == probe->upper) return probe->lower;
+  if (probe->lower > probe->upper) return kHashMissLower;
+  return kHashNoCutoff;
+}
+
+void CLogika::StoreMidgameHash(const HashProbe& probe, int f, int a, int beta, int depthChild,
+                               int sel) {
+  if (m_useHash != 1 || m_stop || !m_midHash) return;
+  if (m_endgameMode != 1 && depthChild < 4) return;
+  const int c = SelectivityClass(sel);
+  // The child is still on the board: m_cislotahu is its empties count.
+  int sd =
+      m_endgameMode == 1 ? m_cislotahu : (depthChild == m_cislotahu ? depthChild - 1 : depthChild);
+  sd = ClampHashDepth(sd);
+
+  HashEntry& e = m_midHash[probe.index];
+  if (e.check != probe.check) {
+    // Another position's entry yields only to a result at most two plies
+    // shallower and of no lower class.
+    if (e.check != 0 && (EntryClass(e) > c || EntryDepth(e) > sd + 2)) return;
+    e.check = probe.check;
+    e.data = PackEntryData(probe.lower, probe.upper, probe.depth, probe.pole, probe.cls);
+  }
+  if (probe.pole != 0 && EntryPole(e) == 0) SetEntryPole(e, probe.pole);
+  if (EntryDepth(e) > sd || EntryClass(e) > c) return;
+  if (probe.pole != 0) SetEntryPole(e, probe.pole);
+  int lower = EntryLower(e), upper = EntryUpper(e);
+  if (EntryDepth(e) != sd || SelectivityLevels[EntryClass(e)] < sel) {
+    lower = kHashMissLower;
+    upper = kHashMissUpper;
+  }
+  // Out-of-range values go in clamped: a fail-low bound below -128 rises to
+  // -128 and a fail-high bound above 127 falls to 127, both still valid.
+  const int v = ClampHashBound(f);
+  if (f <= a) {
+    if (v < upper) upper = v;
+  } else if (f >= beta) {
+    if (v > lower) lower = v;
+  } else {
+    lower = upper = v;
+  }
+  SetEntryLower(e, lower);
+  SetEntryUpper(e, upper);
+  SetEntryDepth(e, sd);
+  SetEntryClass(e, c);
 }

@@ -1,0 +1,24 @@
+// The per-square flip functions of the endgame solvers, reached by pole
+// (slots 0 and 61..64, the centre, are empty). Their bodies are written by the
+// developer generator engine/generated/gen/genflips.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board.h"
+
+// Plays the side to move's disc on the member's (empty) square: returns the
+// number of discs turned (0 when the move is illegal) and leaves the mover's
+// discs after the move, the square included, in g_flips.
+using TestFlipsFunction = int (*)(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                                  uint32_t oppbits_low);
+
+// Discs a move on the member's square would turn when it is the last empty
+// square, every square but the mover's holding the opponent.
+using LastEmptyFlipCountFunction = int (*)(uint32_t mybits_high, uint32_t mybits_low);
+
+extern const TestFlipsFunction TestFlips_bitboard_Pole[65];
+extern const LastEmptyFlipCountFunction LastEmptyFlipCount_Pole[65];
+
+// The mover's discs after the last TestFlips_bitboard_ call.
+extern SquareSet g_flips;

@@ -1,0 +1,34 @@
+// genflips <folder>: writes the flip-function families into <folder>
+// (engine/generated). Their text is committed; a test checks that it is what
+// this program writes.
+#include <cstdio>
+#include <string>
+
+#include "engine/generated/gen/flipgen.h"
+
+namespace {
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: genflips <folder>\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  for (const auto& [name, text] : {std::pair{kTestFlipsFile, EmitTestFlips()},
+                                   {kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()}}) {
+    if (!WriteFile(folder + "/" + name, text)) {
+      std::fprintf(stderr, "genflips: cannot write %s/%s\n", folder.c_str(), name);
+      return 1;
+    }
+  }
+  return 0;
+}

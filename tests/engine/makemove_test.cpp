@@ -1,0 +1,389 @@
+// Making and taking back moves on the line words against the reference
+// board, exact restoration of the whole position, and stepping through the
+// game's history with the replay limit and the book cursor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/book.h"
+#include "engine/logika.h"
+#include "tests/support/refboard.h"
+
+namespace {
+
+CLogika& E() { return theEngine; }
+
+// Everything a move and its take-back touch.
+struct Position {
+  std::array<int, 10> r, cols;
+  std::array<int, 17> diags, anti;
+  std::array<int, 65> next, prev;
+  int side, empties, white;
+
+  static Position Now() {
+    Position p;
+    std::copy(m_r, m_r + 10, p.r.begin());
+    std::copy(m_cols, m_cols + 10, p.cols.begin());
+    std::copy(m_diags, m_diags + 17, p.diags.begin());
+    std::copy(m_antiDiags, m_antiDiags + 17, p.anti.begin());
+    std::copy(m_prazdnedalsi, m_prazdnedalsi + 65, p.next.begin());
+    std::copy(m_emptyPrev, m_emptyPrev + 65, p.prev.begin());
+    p.side = m_naradeB;
+    p.empties = m_cislotahu;
+    p.white = m_pocetB;
+    return p;
+  }
+  bool operator==(const Position&) const = default;
+};
+
+std::vector<int> EmptyListPoles() {
+  std::vector<int> poles;
+  for (int p = m_prazdnedalsi[0]; p != 0 && poles.size() <= 64; p = m_prazdnedalsi[p])
+    poles.push_back(p);
+  return poles;
+}
+
+// The engine's position equals the reference board: all four line-word
+// arrays, counts, side, and the empty list holding exactly the empty squares
+// in ascending pole order with consistent back links.
+::testing::AssertionResult Matches(const RefBoard& b) {
+  const Position now = Position::Now();
+  const std::vector<int> poles = EmptyListPoles();
+  b.Load();
+  const Position want = Position::Now();
+  const std::vector<int> wantPoles = EmptyListPoles();
+  // Put the engine's own state back (Load rebuilt the list links).
+  std::copy(now.next.begin(), now.next.end(), m_prazdnedalsi);
+  std::copy(now.prev.begin(), now.prev.end(), m_emptyPrev);
+  if (now.r != want.r || now.cols != want.cols || now.diags != want.diags || now.anti != want.anti)
+    return ::testing::AssertionFailure() << "line words differ";
+  if (now.side != want.side || now.empties != want.empties || now.white != want.white)
+    return ::testing::AssertionFailure()
+           << "side/empties/white " << now.side << "/" << now.empties << "/" << now.white
+           << " want " << want.side << "/" << want.empties << "/" << want.white;
+  if (poles != wantPoles) return ::testing::AssertionFailure() << "empty list differs";
+  int last = 0;
+  for (int p : poles) {
+    if (m_emptyPrev[p] != last) return ::testing::AssertionFailure() << "back link of " << p;
+    last = p;
+  }
+  if (m_emptyPrev[0] != last) return ::testing::AssertionFailure() << "back link of the head";
+  return ::testing::AssertionSuccess();
+}
+
+int PoleOf(int xm, int ym) { return E().PoleOfSquare(xm + 1, ym + 1); }
+
+// A game move as the game plays it: into the history slot, the replay count
+// cleared, the book cursor following.
+void PlayGameMove(int xm, int ym) {
+  ASSERT_GT(E().PlayMoveOnLines(PoleOf(xm, ym), E().m_history[m_cislotahu - 1]), 0);
+  E().m_replayable = 0;
+  E().GenerateLegalMoves();
+  if (!g_bookOff) g_bookTree.PlayMove(xm + 1, ym + 1);
+}
+
+// Plays a random game on both boards, passing where needed; returns the
+// reference positions before each move.
+std::vector<RefBoard> RandomGame(std::mt19937& rng, int moves) {
+  std::vector<RefBoard> before;
+  RefBoard b = RefBoard::Start();
+  for (int k = 0; k < moves; ++k) {
+    auto list = b.Moves();
+    if (list.empty()) {
+      RefBoard other = b;
+      other.Pass();
+      if (!other.HasMove()) break;  // the game is over
+      b = other;
+      m_naradeB = b.side;
+      list = b.Moves();
+    }
+    before.push_back(b);
+    const auto [xm, ym] = list[rng() % list.size()];
+    b.Play(xm, ym);
+    PlayGameMove(xm, ym);
+  }
+  before.push_back(b);
+  return before;
+}
+
+void FreshGame() {
+  E().m_setupMoves = 0;
+  E().NewGame();
+}
+
+TEST(MakeMove, D3FromTheStart) {
+  FreshGame();
+  UndoRecord rec{};
+  EXPECT_EQ(E().PlayMoveOnLines(28, rec), 1);
+  EXPECT_EQ(rec[0], 3);
+  EXPECT_EQ(rec[20], 4);
+  EXPECT_EQ(rec[40], 3);
+  EXPECT_EQ(rec[41], 5);
+  EXPECT_EQ(rec[42], 1);
+  EXPECT_EQ(rec[43], 2);
+  EXPECT_EQ(rec[44], 28);
+  EXPECT_EQ(m_pocetB, 1);
+  EXPECT_EQ(m_cislotahu, 59);
+  EXPECT_EQ(m_naradeB, 1);
+  const std::vector<int> poles = EmptyListPoles();
+  EXPECT_EQ(std::count(poles.begin(), poles.end(), 28), 0);
+  EXPECT_EQ(poles.size(), 59u);
+}
+
+// Every move of many random positions, made and taken back: the result is
+// the reference board's move, the flips are recorded nearest first in the
+// fixed direction order, and the take-back restores everything exactly.
+TEST(MakeMove, EveryMoveMatchesTheReferenceAndTakesBackExactly) {
+  std::mt19937 rng(31);
+  const int dirs[8][2] = {{0, 1}, {-1, 1}, {1, 1}, {0, -1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}};
+  for (int i = 0; i < 400; ++i) {
+    const RefBoard b = RandomGamePosition(rng, static_cast<int>(rng() % 60));
+    b.Load();
+    const Position start = Position::Now();
+    for (int xm = 0; xm < 8; ++xm)
+      for (int ym = 0; ym < 8; ++ym) {
+        if (b.cell[xm][ym] != 0) continue;
+        UndoRecord rec{};
+        const int flips = E().PlayMoveOnLines(PoleOf(xm, ym), rec);
+        ASSERT_EQ(flips, b.FlipCount(xm, ym, b.Own()));
+        if (flips == 0) {
+          ASSERT_TRUE(Position::Now() == start) << "a move that turns nothing changed the board";
+          continue;
+        }
+        RefBoard after = b;
+        after.Play(xm, ym);
+        ASSERT_TRUE(Matches(after));
+        ASSERT_EQ(m_pocetB - start.white, b.side == 1 ? flips + 1 : -flips);
+        // The record lists the turned discs direction by direction.
+        std::vector<std::pair<int, int>> want;
+        for (const auto& d : dirs) {
+          int x = xm + d[0], y = ym + d[1], run = 0;
+          while (x >= 0 && x < 8 && y >= 0 && y < 8 && b.cell[x][y] == b.Opp())
+            x += d[0], y += d[1], ++run;
+          if (run && x >= 0 && x < 8 && y >= 0 && y < 8 && b.cell[x][y] == b.Own())
+            for (int k = 1; k <= run; ++k) want.emplace_back(xm + k * d[0], ym + k * d[1]);
+        }
+        std::vector<std::pair<int, int>> got;
+        for (int k = 0; k < rec[42]; ++k) got.emplace_back(rec[k], rec[20 + k]);
+        ASSERT_EQ(got, want);
+        ASSERT_EQ(rec[44], PoleOf(xm, ym));
+        E().TakeBackMove(rec);
+        ASSERT_TRUE(Position::Now() == start);
+      }
+  }
+}
+
+// Long random lines made move by move and taken back in reverse, as the
+// search does: every level comes back exactly, with the empty list's order.
+TEST(MakeMove, LongLinesUnwindExactly) {
+  std::mt19937 rng(32);
+  for (int game = 0; game < 200; ++game) {
+    const RefBoard start = RandomGamePosition(rng, 40 + static_cast<int>(rng() % 21));
+    start.Load();
+    RefBoard b = start;
+    std::vector<Position> levels = {Position::Now()};
+    std::vector<UndoRecord> recs;
+    std::vector<int> passedBefore;
+    for (;;) {
+      auto list = b.Moves();
+      int passed = 0;
+      if (list.empty()) {
+        b.Pass();
+        m_naradeB = b.side;
+        list = b.Moves();
+        if (list.empty()) break;
+        passed = 1;
+      }
+      const auto [xm, ym] = list[rng() % list.size()];
+      recs.emplace_back();
+      ASSERT_GT(E().PlayMoveOnLines(PoleOf(xm, ym), recs.back()), 0);
+      b.Play(xm, ym);
+      passedBefore.push_back(passed);
+      ASSERT_TRUE(Matches(b));
+      levels.push_back(Position::Now());
+    }
+    while (!recs.empty()) {
+      E().TakeBackMove(recs.back());
+      recs.pop_back();
+      levels.pop_back();
+      Position want = levels.back();
+      // A pass before the move is undone with it: the mover is to move again.
+      if (passedBefore.back()) want.side = 1 - want.side;
+      passedBefore.pop_back();
+      ASSERT_TRUE(Position::Now() == want) << "after " << recs.size() << " moves";
+    }
+  }
+}
+
+TEST(MakeMove, AMoveThatTurnsNothingChangesNothingForEitherSide) {
+  for (int side = 0; side <= 1; ++side) {
+    RefBoard b = RefBoard::Start();
+    b.side = side;
+    b.Load();
+    const Position start = Position::Now();
+    UndoRecord rec{};
+    EXPECT_EQ(E().PlayMoveOnLines(PoleOf(0, 0), rec), 0);  // A8
+    EXPECT_TRUE(Position::Now() == start);
+    EXPECT_EQ(rec[42], 0);
+    EXPECT_EQ(rec[43], 2);
+  }
+}
+
+TEST(MakeMove, WhiteCountMovesByTurnedDiscs) {
+  // White on C8 takes three Black discs D8, E8, F8 with G8: +4; the mirror
+  // position with colours swapped, Black to move: -3.
+  for (int side = 0; side <= 1; ++side) {
+    RefBoard b;
+    const int own = side + 1, opp = 2 - side;
+    b.cell[3][0] = b.cell[4][0] = b.cell[5][0] = opp;
+    b.cell[6][0] = own;
+    b.cell[0][7] = b.cell[7][7] = own;
+    b.side = side;
+    b.Load();
+    const int before = m_pocetB;
+    UndoRecord rec{};
+    ASSERT_EQ(E().PlayMoveOnLines(PoleOf(2, 0), rec), 3);
+    EXPECT_EQ(m_pocetB - before, side == 1 ? 4 : -3);
+  }
+}
+
+TEST(StepMoves, TakeBackAtTheStartIsRefused) {
+  FreshGame();
+  const Position start = Position::Now();
+  EXPECT_EQ(E().StepMoves(-1), 0);
+  EXPECT_TRUE(Position::Now() == start);
+  EXPECT_EQ(E().StepMoves(1), 0);  // nothing to replay after start-up
+  EXPECT_TRUE(Position::Now() == start);
+  EXPECT_EQ(E().StepMoves(0), 1);
+}
+
+TEST(StepMoves, BackAndForthRestoresEveryPosition) {
+  std::mt19937 rng(41);
+  for (int game = 0; game < 30; ++game) {
+    FreshGame();
+    const std::vector<RefBoard> line = RandomGame(rng, 60);
+    const int played = static_cast<int>(line.size()) - 1;
+    std::vector<Position> at;
+    // Take everything back one move at a time, then replay it.
+    at.push_back(Position::Now());
+    for (int k = played - 1; k >= 0; --k) {
+      ASSERT_EQ(E().StepMoves(-1), 1);
+      ASSERT_TRUE(Matches(line[k]));
+      // The list is the side to move's.
+      std::vector<int> list(E().m_moveList, E().m_moveList + E().m_moveCount);
+      ASSERT_EQ(static_cast<int>(list.size()), static_cast<int>(line[k].Moves().size()));
+      at.push_back(Position::Now());
+    }
+    EXPECT_EQ(E().StepMoves(-1), 0);
+    EXPECT_EQ(E().StepMoves(played + 1), 0);  // one more than was taken back
+    for (int k = 1; k <= played; ++k) {
+      ASSERT_EQ(E().StepMoves(1), 1);
+      // Positions before moves were recorded after their passes; after the
+      // last move the replay passes as well when the side to move cannot move.
+      RefBoard want = line[k];
+      if (k == played && !want.HasMove()) want.Pass();
+      ASSERT_TRUE(Matches(want)) << "replay " << k;
+      EXPECT_EQ(E().m_moveCount, static_cast<int>(want.Moves().size()));
+    }
+    EXPECT_EQ(E().StepMoves(1), 0);
+    // Several at once, both ways.
+    if (played >= 5) {
+      const Position end = Position::Now();
+      ASSERT_EQ(E().StepMoves(-5), 1);
+      ASSERT_TRUE(Matches(line[played - 5]));
+      ASSERT_EQ(E().StepMoves(5), 1);
+      EXPECT_TRUE(Position::Now() == end);
+    }
+  }
+}
+
+TEST(StepMoves, TakeBackAfterAPassGivesTheMoveBack) {
+  std::mt19937 rng(42);
+  int found = 0;
+  for (int game = 0; game < 400 && found < 10; ++game) {
+    FreshGame();
+    RefBoard b = RefBoard::Start();
+    for (;;) {
+      auto list = b.Moves();
+      if (list.empty()) break;
+      const auto [xm, ym] = list[rng() % list.size()];
+      const RefBoard before = b;
+      b.Play(xm, ym);
+      PlayGameMove(xm, ym);
+      if (!b.HasMove()) {
+        RefBoard other = b;
+        other.Pass();
+        if (!other.HasMove()) break;  // the game is over
+        // The opponent passes, as the window does it.
+        b.Pass();
+        m_naradeB = b.side;
+        E().RefreshLegalMoves();
+        ASSERT_EQ(E().StepMoves(-1), 1);
+        EXPECT_EQ(m_naradeB, before.side);
+        EXPECT_TRUE(Matches(before));
+        ++found;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(found, 0);
+}
+
+// Go forward replays only moves that were taken back and not replaced.
+TEST(StepMoves, ReplayLimit) {
+  std::mt19937 rng(43);
+  FreshGame();
+  const std::vector<RefBoard> line = RandomGame(rng, 12);
+  ASSERT_EQ(line.size(), 13u);
+  ASSERT_EQ(E().StepMoves(-3), 1);
+  EXPECT_EQ(E().StepMoves(4), 0);
+  EXPECT_TRUE(Matches(line[9]));
+  ASSERT_EQ(E().StepMoves(2), 1);
+  ASSERT_EQ(E().StepMoves(1), 1);
+  EXPECT_EQ(E().StepMoves(1), 0);
+
+  // A new move after a take-back ends the line that was taken back.
+  ASSERT_EQ(E().StepMoves(-2), 1);
+  RefBoard b = line[10];
+  const auto moves = b.Moves();
+  PlayGameMove(moves.back().first, moves.back().second);
+  const Position after = Position::Now();
+  EXPECT_EQ(E().StepMoves(1), 0);
+  EXPECT_TRUE(Position::Now() == after);
+
+  // A new game ends it too, though the history still holds the old moves.
+  ASSERT_EQ(E().StepMoves(-1), 1);
+  FreshGame();
+  const Position start = Position::Now();
+  EXPECT_EQ(E().StepMoves(1), 0);
+  EXPECT_TRUE(Position::Now() == start);
+  EXPECT_EQ(EmptyListPoles().size(), 60u);
+}
+
+TEST(StepMoves, BookCursorFollowsOnlyWhileTheBookIsOn) {
+  std::mt19937 rng(44);
+  g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
+  FreshGame();
+  ASSERT_EQ(g_bookOff, 0);
+  RandomGame(rng, 10);
+  const int node = g_bookTree.m_currentNode, depth = g_bookTree.m_pathDepth;
+  ASSERT_EQ(depth, 10);
+  ASSERT_EQ(E().StepMoves(-4), 1);
+  EXPECT_EQ(g_bookTree.m_pathDepth, 6);
+  ASSERT_EQ(E().StepMoves(4), 1);
+  EXPECT_EQ(g_bookTree.m_currentNode, node);
+  EXPECT_EQ(g_bookTree.m_pathDepth, depth);
+  EXPECT_EQ(g_bookTree.m_pocetuzlu, 10);  // the replay found the same nodes
+
+  g_bookOff = 1;
+  ASSERT_EQ(E().StepMoves(-3), 1);
+  ASSERT_EQ(E().StepMoves(2), 1);
+  EXPECT_EQ(g_bookTree.m_currentNode, node);
+  EXPECT_EQ(g_bookTree.m_pathDepth, depth);
+}
+
+}  // namespace
