@@ -49,18 +49,14 @@ constexpr int kEdge8First = PatternFirst(kEdge8);
 }  // namespace
 
 void BuildColourSwapIndex() {
-  for (int i = 0; i < kColourSwapEntries; ++i) {
-    int sum = 0, weight = 1, rest = i;
-    for (int digit = 0; digit < 10; ++digit) {
-      const int d = rest % 3;
-      if (d == 1) sum += 2 * weight;
-      if (d == 2) sum += weight;
-      rest /= 3;
-      if (rest == 0) break;
-      weight *= 3;
-    }
-    ColourSwapIndex[i] = sum;
-  }
+  // Digits 0-9 with 1 and 2 exchanged: the lowest digit swapped plus three
+  // times the (already built) entry of the higher digits; digit 10 is dropped.
+  static const int kSwappedDigit[3] = {0, 2, 1};
+  constexpr int kTenDigits = Power3(10);
+  for (int i = 0; i < kTenDigits; ++i)
+    ColourSwapIndex[i] = kSwappedDigit[i % 3] + (i < 3 ? 0 : 3 * ColourSwapIndex[i / 3]);
+  for (int i = kTenDigits; i < kColourSwapEntries; ++i)
+    ColourSwapIndex[i] = ColourSwapIndex[i % kTenDigits];
 }
 
 void ComputePatternIndices() {

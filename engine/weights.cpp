@@ -64,21 +64,24 @@ class BlockReader {
       : at_(bytes.data()), left_(bytes.size()) {}
 
   // Reads the next block of a table of `squares`, expanding it into `row`
-  // (3^squares entries, absent ones 0) unless row is null. False, with
-  // nothing consumed, when the image ends inside the block.
-  bool Next(int squares, int16_t* row) {
+  // (3^squares entries, absent ones 0) unless row is null. Returns the number
+  // of present entries, or -1, with nothing consumed, when the image ends
+  // inside the block.
+  int Next(int squares, int16_t* row) {
     const int entries = Power3(squares);
     const int words = BitmapWords(squares);
     const size_t bitmapBytes = 4 * size_t(words);
-    if (left_ < bitmapBytes) return false;
-    size_t present = 0;
+    if (left_ < bitmapBytes) return -1;
+    int present = 0;
     for (int w = 0; w < words; ++w) {
       uint32_t bits = Read32(at_ + 4 * w);
       if (w == words - 1) bits &= LastWordMask(entries);
       present += std::popcount(bits);
     }
-    if (left_ - bitmapBytes < 2 * present) return false;
-    if (row) {
+    if (left_ - bitmapBytes < 2 * size_t(present)) return -1;
+    if (row && present == 0) {
+      std::memset(row, 0, sizeof(int16_t) * entries);
+    } else if (row) {
       const uint8_t* value = at_ + bitmapBytes;
       for (int w = 0; w < words; ++w) {
         const uint32_t bits = Read32(at_ + 4 * w);
@@ -94,9 +97,9 @@ class BlockReader {
         }
       }
     }
-    at_ += bitmapBytes + 2 * present;
-    left_ -= bitmapBytes + 2 * present;
-    return true;
+    at_ += bitmapBytes + 2 * size_t(present);
+    left_ -= bitmapBytes + 2 * size_t(present);
+    return present;
   }
 
  private:
@@ -109,7 +112,7 @@ bool Complete(const std::vector<uint8_t>& bytes, const int* squares, int tables)
   BlockReader in(bytes);
   for (int t = 0; t < tables; ++t)
     for (int phase = 0; phase < kFilePhases; ++phase)
-      if (!in.Next(squares[t], nullptr)) return false;
+      if (in.Next(squares[t], nullptr) < 0) return false;
   return true;
 }
 
@@ -120,6 +123,27 @@ bool ReadWeightFile(const char* name, const int* squares, int tables, std::vecto
   *bytes = ReadUpTo(file, LongestFile(squares, tables));
   std::fclose(file);
   return Complete(*bytes, squares, tables);
+}
+
+// out = (1 - f) * next + f * here, formed in double precision from the float
+// f and truncated toward zero, where next is the row after here. Quarter and
+// half shares are exact in double precision, so integer division (which
+// truncates toward zero too) gives the same values faster.
+void BlendRow(const int16_t* here, float f, int entries, int16_t* out) {
+  const int16_t* next = here + entries;
+  if (f == 1.0f) {
+    std::memcpy(out, here, sizeof(int16_t) * entries);
+  } else if (f == 0.75f) {
+    for (int k = 0; k < entries; ++k) out[k] = static_cast<int16_t>((3 * here[k] + next[k]) / 4);
+  } else if (f == 0.5f) {
+    for (int k = 0; k < entries; ++k) out[k] = static_cast<int16_t>((here[k] + next[k]) / 2);
+  } else if (f == 0.25f) {
+    for (int k = 0; k < entries; ++k) out[k] = static_cast<int16_t>((here[k] + 3 * next[k]) / 4);
+  } else {
+    const double share = f;
+    for (int k = 0; k < entries; ++k)
+      out[k] = static_cast<int16_t>(static_cast<int>((1 - share) * next[k] + share * here[k]));
+  }
 }
 
 }  // namespace
@@ -256,9 +280,13 @@ void CLogika::LoadEvalN() {
     const int entries = Power3(table.squares);
     for (int phase = 0; phase < kFilePhases; ++phase) {
       const bool kept = phase < kEvalNPhases;
-      in.Next(table.squares, kept ? row.data() : nullptr);
+      const int present = in.Next(table.squares, kept ? row.data() : nullptr);
       if (!kept) continue;
       float* out = table.Row(phase);
+      if (present == 0) {
+        std::memset(out, 0, sizeof(float) * entries);
+        continue;
+      }
       for (int k = 0; k < entries; ++k) out[k] = static_cast<float>(row[k] * 0.01);
     }
   }
@@ -272,17 +300,16 @@ void CLogika::LoadEvalN2() {
   std::vector<int16_t> phases(size_t{kFilePhases} * Power3(10));
   for (const WeightTable<int16_t>& table : FileTables(EvalN2)) {
     const int entries = Power3(table.squares);
+    int present = 0;
     for (int phase = 0; phase < kFilePhases; ++phase)
-      in.Next(table.squares, phases.data() + size_t(phase) * entries);
-    for (int e = 0; e < kEvalN2Rows; ++e) {
-      const int p = m_phase[e];
-      const double f = m_phaseBlend[e];
-      const int16_t* here = phases.data() + size_t(p) * entries;
-      const int16_t* next = here + entries;
-      int16_t* out = table.Row(e);
-      for (int k = 0; k < entries; ++k)
-        out[k] = static_cast<int16_t>(static_cast<int>((1 - f) * next[k] + f * here[k]));
+      present += in.Next(table.squares, phases.data() + size_t(phase) * entries);
+    if (present == 0) {  // an all-absent table blends to zeros
+      std::memset(table.Row(0), 0, sizeof(int16_t) * kEvalN2Rows * entries);
+      continue;
     }
+    for (int e = 0; e < kEvalN2Rows; ++e)
+      BlendRow(phases.data() + size_t(m_phase[e]) * entries, m_phaseBlend[e], entries,
+               table.Row(e));
   }
 }
 

@@ -177,6 +177,7 @@ TEST_F(Evaluation, EvaluateN2MatchesTheReference) {
   for (int n = 0; n < 600; ++n) {
     const RefBoard b =
         WithSide(RandomGamePosition(rng_, static_cast<int>(rng_() % 46)), rng_() & 1);
+    if (b.Empties() > 45) continue;  // the game ended early
     Load(b);
     ComputePatternIndices();
     ASSERT_EQ(theEngine.EvaluateN2(m_cislotahu), RefEvalN2(b, m_cislotahu)) << n;
@@ -239,6 +240,7 @@ TEST_F(Evaluation, ColourSwappedTwinsOfEvaluateN2AreOpposite) {
   FillInt16(EvalN2, rng_);
   for (int n = 0; n < 300; ++n) {
     const RefBoard b = RandomGamePosition(rng_, static_cast<int>(rng_() % 46));
+    if (b.Empties() > 45) continue;
     const RefBoard twin = WithSide(SwapColours(b), 1 - b.side);
     Load(b);
     ComputePatternIndices();

@@ -177,6 +177,47 @@ TEST(PatternIndices, BothBuildersAgreeWithTheInstanceTableOnRandomPositions) {
   }
 }
 
+// Both builders against the table at every position of random games played
+// and taken back on the line words.
+TEST(PatternIndices, BuildersFollowMovesAndTakeBacks) {
+  std::mt19937 rng(9);
+  for (int game = 0; game < 20; ++game) {
+    RefBoard b = RefBoard::Start();
+    b.Load();
+    std::vector<UndoRecord> recs;
+    std::vector<RefBoard> boards = {b};
+    for (;;) {
+      auto moves = b.Moves();
+      if (moves.empty()) {
+        b.Pass();
+        m_naradeB = b.side;
+        moves = b.Moves();
+        if (moves.empty()) break;
+      }
+      const auto [xm, ym] = moves[rng() % moves.size()];
+      recs.emplace_back();
+      ASSERT_GT(theEngine.PlayMoveOnLines(theEngine.PoleOfSquare(xm + 1, ym + 1), recs.back()), 0);
+      b.Play(xm, ym);
+      boards.push_back(b);
+      ComputePatternIndices();
+      for (int i = 0; i < kBaseInstances; ++i) ASSERT_EQ(PatternIndices[i], DirectIndex(b, i));
+      ComputeAllPatternIndices();
+      for (int i = 0; i < kAllInstances; ++i) ASSERT_EQ(PatternIndices[i], DirectIndex(b, i));
+    }
+    while (!recs.empty()) {
+      theEngine.TakeBackMove(recs.back());
+      recs.pop_back();
+      boards.pop_back();
+      ComputePatternIndices();
+      for (int i = 0; i < kBaseInstances; ++i)
+        ASSERT_EQ(PatternIndices[i], DirectIndex(boards.back(), i));
+      ComputeAllPatternIndices();
+      for (int i = 0; i < kAllInstances; ++i)
+        ASSERT_EQ(PatternIndices[i], DirectIndex(boards.back(), i));
+    }
+  }
+}
+
 TEST(PatternIndices, BuildersChangeNothingButTheIndices) {
   std::mt19937 rng(3);
   RandomGamePosition(rng, 25).Load();

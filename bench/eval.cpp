@@ -1,0 +1,152 @@
+// Pattern evaluation: evaluations per second on the search's path
+// (ComputePatternIndices, then EvaluateN2) over random midgame positions with
+// full random weights, and the time to load both weight files.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/bench.h"
+#include "engine/board.h"
+#include "engine/datafile.h"
+#include "engine/logika.h"
+#include "engine/patterns.h"
+#include "engine/weights.h"
+#include "tests/support/refboard.h"
+
+namespace {
+
+// A weight file with every entry of every phase present, random values.
+void WriteFullFile(const std::string& path, const std::vector<int>& squares, std::mt19937& rng) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  std::vector<unsigned char> block;
+  for (int n : squares)
+    for (int phase = 0; phase < kFilePhases; ++phase) {
+      const int entries = Power3(n);
+      block.clear();
+      for (int w = 0; w < BitmapWords(n); ++w) {
+        const int used = entries - 32 * w;
+        const uint32_t bits = used >= 32 ? ~0u : (1u << used) - 1;
+        for (int i = 0; i < 4; ++i) block.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+      }
+      for (int k = 0; k < entries; ++k) {
+        const int v = static_cast<int>(rng() % 1201) - 600;
+        block.push_back(static_cast<unsigned char>(v & 0xFF));
+        block.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+      }
+      std::fwrite(block.data(), 1, block.size(), f);
+    }
+  std::fclose(f);
+}
+
+struct Position {
+  int r[10], cols[10], diags[17], antiDiags[17];
+  int side, empties;
+};
+
+inline void Put(const Position& p) {
+  std::memcpy(m_r, p.r, sizeof m_r);
+  std::memcpy(m_cols, p.cols, sizeof m_cols);
+  std::memcpy(m_diags, p.diags, sizeof m_diags);
+  std::memcpy(m_antiDiags, p.antiDiags, sizeof m_antiDiags);
+  m_naradeB = p.side;
+  m_cislotahu = p.empties;
+}
+
+int RunEval(int argc, char** argv) {
+  const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 100;
+  if (count <= 0 || rounds <= 0) return 2;
+
+  char dir[] = "/tmp/kavbench-eval-XXXXXX";
+  if (!mkdtemp(dir)) return 1;
+  char saved[256];
+  std::memcpy(saved, g_basePath, sizeof saved);
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", dir);
+  std::mt19937 rng(1);
+  const std::string n = std::string(dir) + "/KavEvalN.dat";
+  const std::string n2 = std::string(dir) + "/KavEvalN2.dat";
+  WriteFullFile(n, {10, 10, 8, 9, 8, 8, 8, 8, 8, 7, 6, 5, 4}, rng);
+  WriteFullFile(n2, {10, 10, 9, 8, 8, 8, 8, 7, 6, 5, 4}, rng);
+
+  std::vector<double> loadN, loadN2;
+  for (int i = 0; i < 7; ++i) {
+    double t0 = BenchSeconds();
+    theEngine.LoadEvalN();
+    loadN.push_back((BenchSeconds() - t0) * 1000);
+    t0 = BenchSeconds();
+    theEngine.LoadEvalN2();
+    loadN2.push_back((BenchSeconds() - t0) * 1000);
+  }
+  std::remove(n.c_str());
+  std::remove(n2.c_str());
+  rmdir(dir);
+  std::memcpy(g_basePath, saved, sizeof saved);
+
+  std::vector<Position> positions;
+  while (static_cast<int>(positions.size()) < count) {
+    const RefBoard b = RandomGamePosition(rng, 20 + static_cast<int>(rng() % 26));
+    if (b.Empties() > 45) continue;
+    b.Load();
+    Position p;
+    std::memcpy(p.r, m_r, sizeof p.r);
+    std::memcpy(p.cols, m_cols, sizeof p.cols);
+    std::memcpy(p.diags, m_diags, sizeof p.diags);
+    std::memcpy(p.antiDiags, m_antiDiags, sizeof p.antiDiags);
+    p.side = m_naradeB;
+    p.empties = m_cislotahu;
+    positions.push_back(p);
+  }
+
+  long long sink = 0;
+  // Seconds for `rounds` passes over the first `used` positions, without the
+  // cost of copying each position into place.
+  auto timeEvaluations = [&](int used, int passes) {
+    double t0 = BenchSeconds();
+    for (int round = 0; round < passes; ++round)
+      for (int i = 0; i < used; ++i) {
+        Put(positions[i]);
+        ComputePatternIndices();
+        const double v = theEngine.EvaluateN2(m_cislotahu);
+        sink += static_cast<int>(m_naradeB == 1 ? -v : v);
+      }
+    const double withCopy = BenchSeconds() - t0;
+    t0 = BenchSeconds();
+    for (int round = 0; round < passes; ++round)
+      for (int i = 0; i < used; ++i) {
+        Put(positions[i]);
+        sink += m_r[round & 7] & 1;
+      }
+    const double copyOnly = BenchSeconds() - t0;
+    return withCopy > copyOnly ? withCopy - copyOnly : withCopy;
+  };
+  const double evals = double(count) * rounds;
+  const double cold = timeEvaluations(count, rounds);
+  const int few = count < 64 ? count : 64;
+  const double hot = timeEvaluations(few, static_cast<int>(evals / few));
+  const double hotEvals = double(few) * static_cast<int>(evals / few);
+
+  FigureInt("eval_positions", count);
+  FigureInt("eval_rounds", rounds);
+  Figure("evals_per_second", evals / cold, "%.0f");
+  Figure("eval_ns", cold / evals * 1e9, "%.1f");
+  // The same 64 positions over and over: the weights they read stay cached.
+  Figure("evals_per_second_cached", hotEvals / hot, "%.0f");
+  Figure("eval_ns_cached", hot / hotEvals * 1e9, "%.1f");
+  Figure("load_evaln_ms_median", Median(loadN));
+  Figure("load_evaln2_ms_median", Median(loadN2));
+  Figure("load_both_ms_median", Median(loadN) + Median(loadN2));
+  FigureInt("eval_checksum", sink);
+  return 0;
+}
+
+BenchRegistrar registrar({"eval", "eval [positions] [rounds]",
+                          "ComputePatternIndices + EvaluateN2 per second; weight-file load time",
+                          RunEval});
+
+}  // namespace

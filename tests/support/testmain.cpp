@@ -1,0 +1,21 @@
+// Test main: every test process works in a scratch folder of its own, with
+// the engine's default settings. The static engine object has already read
+// "kavlind.ini" from the run folder when main starts; it reloads from the
+// scratch folder (where there is none) and writes there at exit, so one test
+// process never sees settings another one left behind.
+#include <gtest/gtest.h>
+
+#include "engine/datafile.h"
+#include "engine/logika.h"
+#include "tests/support/testsupport.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  static ScratchDir processDir;
+  static ChdirGuard into(processDir.path());
+  RecordBasePath();
+  theEngine.LoadSettings();
+  theEngine.m_checkInterval = 500000;
+  theEngine.NewGame();
+  return RUN_ALL_TESTS();
+}
