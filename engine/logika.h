@@ -331,6 +331,10 @@ extern CLogika theEngine;
 // quarter of the physical memory.
 extern size_t g_hashMemoryLimit;
 
+// Nodes between clock and message checks for a game time of `time` seconds
+// (0: fixed depth).
+int CheckIntervalForTime(int time);
+
 // Value Think reports for a forced move.
 extern int g_lastBestValue;
 

@@ -55,11 +55,7 @@ void CLogika::LoadSettings() {
   const long long product = (1LL - m_fixedDepth) * m_timeLimit;
   const int t = product > INT_MAX ? INT_MAX : product < INT_MIN ? INT_MIN : static_cast<int>(product);
   m_timeLimit = t;
-  m_checkInterval = 100000;
-  if (t < 60) m_checkInterval = 50000;
-  if (t < 10) m_checkInterval = 10000;
-  if (t < 2) m_checkInterval = 2000;
-  if (t == 0) m_checkInterval = 500000;
+  m_checkInterval = CheckIntervalForTime(t);
   m_fixedDepth = t == 0 ? 1 : 0;
 
   AllocateHashTables();

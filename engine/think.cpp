@@ -1,13 +1,18 @@
 // Think, the endgame driver and the search level set from the window.
 #include "engine/logika.h"
 
+int CheckIntervalForTime(int time) {
+  int interval = 100000;
+  if (time < 60) interval = 50000;
+  if (time < 10) interval = 10000;
+  if (time < 2) interval = 2000;
+  if (time == 0) interval = 500000;
+  return interval;
+}
+
 void CLogika::SetSearchLevel(int time, int mid, int wld, int exact) {
   m_timeLimit = time;
-  m_checkInterval = 100000;
-  if (time < 60) m_checkInterval = 50000;
-  if (time < 10) m_checkInterval = 10000;
-  if (time < 2) m_checkInterval = 2000;
-  if (time == 0) m_checkInterval = 500000;
+  m_checkInterval = CheckIntervalForTime(time);
   m_midDepth = mid;
   m_wldEmpties = wld;
   m_exactEmpties = exact;
