@@ -9,7 +9,6 @@
 
 namespace {
 
-
 int RunPerft(int argc, char** argv) {
   const int depth = argc > 1 ? std::atoi(argv[1]) : 9;
   if (depth < 0 || depth > 14) return 2;
