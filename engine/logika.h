@@ -136,7 +136,9 @@ class CLogika {
 
   // --- endgame scripts and tuning (script.cpp) ---
   void RunEndgameScript();
-  void TuneKmobEntry();
+  // Sweeps *entry over from..to by step and keeps the value (the mean of the
+  // first and last best) whose script run needs the fewest nodes.
+  void TuneKmobEntry(const char* path, int* entry, int from, int to, int step, int* bestNodes);
   void EndgameTuning(const char* path);
 
   // --- patterns, weights, evaluation (patterns.cpp, weights.cpp, eval.cpp) ---

@@ -26,6 +26,9 @@ class GameFiles : public ::testing::Test {
     g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
     E().m_setupMoves = 0;
     E().NewGame();
+    // Loading a script runs it: with the time already spent, a run stops at
+    // its first clock check, so these tests see the reader's work alone.
+    E().SetSearchLevel(-1000, 9, 26, 22);
   }
   void TearDown() override {
     cd_.reset();
