@@ -47,8 +47,9 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
                               uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
                               uint32_t oppbits_low, int diff, int empties) {
   PollNode();
-  const int cut = SolverEntryRules(m_wipeoutScoring, alfa, &beta, mybits_high, mybits_low,
-                                   oppbits_high, oppbits_low, diff, empties);
+  const int cut =
+      SolverEntryRules(m_wipeoutScoring, alfa, &beta, JoinWords(mybits_high, mybits_low),
+                       JoinWords(oppbits_high, oppbits_low), diff, empties);
   if (cut != kSolverSearch) return cut;
   m_moveCount = 0;
 
@@ -198,8 +199,9 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
                                 uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
                                 uint32_t oppbits_low, int diff, int empties) {
   ++m_pocetpozic;
-  const int cut = SolverEntryRules(m_wipeoutScoring, alfa, &beta, mybits_high, mybits_low,
-                                   oppbits_high, oppbits_low, diff, empties);
+  const int cut =
+      SolverEntryRules(m_wipeoutScoring, alfa, &beta, JoinWords(mybits_high, mybits_low),
+                       JoinWords(oppbits_high, oppbits_low), diff, empties);
   if (cut != kSolverSearch) return cut;
 
   int maxvysl = alfa;

@@ -123,7 +123,7 @@ struct NodeModel {
 };
 
 // The stability bound of the entry rules (wipe-out scoring off).
-bool EntryCut(const RefBoard& b, int alfa, int* beta, NodeModel* out) {
+bool EntryCut(const RefBoard& b, int alfa, int* beta) {
   if (alfa <= 20) return false;
   const int r = StabilityBound(b.Bits(b.Own()), b.Bits(b.Opp()));
   if (r >= 64) return false;
@@ -136,7 +136,7 @@ bool EntryCut(const RefBoard& b, int alfa, int* beta, NodeModel* out) {
 // searched by the engine, with the table off and empty (every probe misses).
 NodeModel ModelDeep(const RefBoard& b, int alfa, int beta, int hint, int first) {
   NodeModel m{alfa, 1, first};
-  if (EntryCut(b, alfa, &beta, &m)) return m;
+  if (EntryCut(b, alfa, &beta)) return m;
   int maxvysl = alfa;
   const std::vector<int> list = EmptyListOrder();
   auto inList = [&](int pole) { return std::find(list.begin(), list.end(), pole) != list.end(); };
@@ -195,7 +195,7 @@ NodeModel ModelDeep(const RefBoard& b, int alfa, int beta, int hint, int first) 
 // without an empty neighbour, then the rest, each group in list order.
 NodeModel ModelParity(const RefBoard& b, int alfa, int beta, int first) {
   NodeModel m{alfa, 1, first};
-  if (EntryCut(b, alfa, &beta, &m)) return m;
+  if (EntryCut(b, alfa, &beta)) return m;
   int maxvysl = alfa;
   const std::vector<int> list = EmptyListOrder();
   if (first && std::find(list.begin(), list.end(), first) != list.end() && FlipsOf(b, first) > 0) {
@@ -418,9 +418,8 @@ TEST_F(DeepEndgameTest, DeepNodeSearchesAsTheModel) {
       alfa = static_cast<int>(rng() % 80) - 40;
       beta = alfa + 1 + static_cast<int>(rng() % 30);
     }
-    const std::string what = "#" + std::to_string(i) + " hint " + std::to_string(hint) + " first " +
-                             std::to_string(first) + " window " + std::to_string(alfa) + ", " +
-                             std::to_string(beta);
+    const std::string what =
+        Text("#", i, " hint ", hint, " first ", first, " window ", alfa, ", ", beta);
     e_.ClearHashTables();
     const NodeModel m = ModelDeep(b, alfa, beta, hint, first);
     e_.ClearHashTables();
@@ -474,8 +473,7 @@ TEST_F(DeepEndgameTest, ParityNodeSearchesAsTheModel) {
       alfa = static_cast<int>(rng() % 80) - 40;
       beta = alfa + 1 + static_cast<int>(rng() % 30);
     }
-    const std::string what = "#" + std::to_string(i) + " first " + std::to_string(first) +
-                             " window " + std::to_string(alfa) + ", " + std::to_string(beta);
+    const std::string what = Text("#", i, " first ", first, " window ", alfa, ", ", beta);
     const NodeModel m = ModelParity(b, alfa, beta, first);
     unsigned char byte = static_cast<unsigned char>(first);
     const PositionState before = PositionState::Take();

@@ -97,8 +97,7 @@ class EndgameTest : public ::testing::Test {
     }
     for (const auto& [a, b] : windows) {
       const int r = Solve(p, a, b);
-      const std::string w = what + " window (" + std::to_string(a) + ", " + std::to_string(b) +
-                            ") score " + std::to_string(s) + " result " + std::to_string(r);
+      const std::string w = Text(what, " window (", a, ", ", b, ") score ", s, " result ", r);
       if (r <= a)
         ASSERT_LE(s, a) << w;
       else if (r >= b)
@@ -137,7 +136,7 @@ TEST_F(EndgameTest, RandomGamePositionsScoreAsBruteForce) {
     const int count = empties <= 6 ? 500 : empties <= 9 ? 150 : empties <= 11 ? 25 : 6;
     for (int i = 0; i < count; ++i) {
       const SolverPosition p(RandomGamePosition(rng, empties));
-      ExpectExact(p, false, "empties " + std::to_string(empties) + " #" + std::to_string(i));
+      ExpectExact(p, false, Text("empties ", empties, " #", i));
     }
   }
 }
@@ -149,7 +148,7 @@ TEST_F(EndgameTest, PassesAndWipeOutsScoreAsBruteForce) {
     const int count = empties <= 6 ? 150 : empties <= 8 ? 60 : empties <= 10 ? 20 : 4;
     const auto& pool = passes[empties];
     for (int i = 0; i < count; ++i) {
-      const std::string what = "empties " + std::to_string(empties) + " #" + std::to_string(i);
+      const std::string what = Text("empties ", empties, " #", i);
       if (i < static_cast<int>(pool.size())) {
         const SolverPosition pass(pool[i]);
         ExpectExact(pass, false, "pass " + what);
@@ -169,7 +168,7 @@ TEST_F(EndgameTest, NarrowWindowsAreConsistentWithTheScore) {
   for (int empties = 1; empties <= 12; ++empties) {
     const int count = empties <= 7 ? 60 : empties <= 10 ? 12 : 3;
     for (int i = 0; i < count; ++i) {
-      const std::string what = "empties " + std::to_string(empties) + " #" + std::to_string(i);
+      const std::string what = Text("empties ", empties, " #", i);
       const SolverPosition game(RandomGamePosition(rng, empties));
       ExpectConsistentWindows(game, false, RefExact(game.board, false), rng, "game " + what);
       const SolverPosition lopsided(LopsidedPosition(rng, empties));
@@ -199,8 +198,7 @@ TEST_F(EndgameTest, LastThreeAndLastTwoScoreAsBruteForce) {
              {-100, 100}, {s - 1, s + 1}, {s, s + 2}, {s - 2, s}, {s - 9, s - 1}, {s + 1, s + 7}}) {
       const int r = empties == 2 ? e_.SolveLastTwo(a, c, 0, p.mh, p.ml, p.oh, p.ol, p.diff)
                                  : e_.SolveLastThree(a, c, 0, p.mh, p.ml, p.oh, p.ol, p.diff);
-      const std::string w = "#" + std::to_string(i) + " window (" + std::to_string(a) + ", " +
-                            std::to_string(c) + ") score " + std::to_string(s);
+      const std::string w = Text("#", i, " window (", a, ", ", c, ") score ", s);
       if (r <= a)
         ASSERT_LE(s, a) << w;
       else if (r >= c)

@@ -8,12 +8,22 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
+
+// The parts written one after the other, for failure messages.
+template <typename... Parts>
+std::string Text(const Parts&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
 
 // Exact score by plain negamax on the reference board, no pruning. With
 // wipe-out scoring a side left without discs scores -(64 + empties).
