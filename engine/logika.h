@@ -19,6 +19,9 @@
 constexpr int kScriptRoom = 1000;      // positions of a loaded endgame script
 constexpr int kScriptLineRoom = 100;   // result lines of a script run
 constexpr int kScriptLineLength = 100;
+// One slot per empties count before a move: a set-up or loaded board may have
+// more than the start's 60 empty squares.
+constexpr int kHistoryRoom = 64;
 
 class CLogika {
  public:
@@ -114,6 +117,8 @@ class CLogika {
   void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
   void UpdateSearchProgress(int move, int index, int count);
   int StaticEvaluation();
+  // The same before truncation (EvaluateN's value is truncated all the same).
+  double StaticValue();
 
   // --- move ordering (ordering.cpp) ---
   int OrderMovesPreSearch(int depth, int alpha, int beta, unsigned char* bestPole, int* selOut);
@@ -295,7 +300,7 @@ class CLogika {
   int m_randomChoice;
 
   // history
-  UndoRecord m_history[60];
+  UndoRecord m_history[kHistoryRoom];
   int m_rowsBeforeMove[8];
   int m_replayable;  // moves that Go forward may replay
 
@@ -332,5 +337,5 @@ extern size_t g_hashMemoryLimit;
 extern int g_lastBestValue;
 
 // Position copies before the move made at each empties count.
-extern int m_rowsByEmpties[61][10];
-extern int m_sideByEmpties[61];
+extern int m_rowsByEmpties[kHistoryRoom + 1][10];
+extern int m_sideByEmpties[kHistoryRoom + 1];

@@ -102,6 +102,11 @@ int CLogika::StepMoves(int n) {
     for (int k = 0; k < n; ++k) {
       UndoRecord& rec = m_history[m_cislotahu - 1];
       const int q = rec[UndoRecord::kPole];
+      // The move is replayed for the side that made it: its first turned disc
+      // was the other side's. A loaded record may hold two moves of one side
+      // in a row where the other side could have moved.
+      const int turned = SquareCode(rec[UndoRecord::kFlipX], rec[UndoRecord::kFlipY]);
+      if (turned == 1 || turned == 2) m_naradeB = 2 - turned;
       PlayMoveOnLines(q, rec);
       if (!g_bookOff) g_bookTree.Descend(m_poleRow[q] + 1, m_poleCol[q] + 1, 1);
       GenerateLegalMoves();

@@ -1,0 +1,30 @@
+// Endgame-script reader against arbitrary bytes: the table stays within its
+// room and every entry holds bounded texts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/logika.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = [] {
+    char dir[] = "/tmp/kavfuzz-script-XXXXXX";
+    if (!mkdtemp(dir)) std::abort();
+    return std::string(dir) + "/script.txt";
+  }();
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+
+  theEngine.LoadEndgameScript(path.c_str());
+  if (theEngine.m_scriptCount < 0 || theEngine.m_scriptCount > kScriptRoom) std::abort();
+  for (int k = 0; k < theEngine.m_scriptCount; ++k) {
+    const ScriptPosition& p = theEngine.m_scriptPositions[k];
+    if (strnlen(p.board, sizeof p.board) > 64 || strnlen(p.side, sizeof p.side) > 1) std::abort();
+  }
+  return 0;
+}
