@@ -259,7 +259,10 @@ bool TableEquals(const std::vector<HashEntry>& copy) {
 class DeepEndgameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The settings file of the test folder may name any size: the tests
+    // want room for every position they look up.
     savedHashBits_ = e_.m_hashBits;
+    if (e_.m_hashBitsAllocated != 17) SetTableBits(17);
     e_.m_wipeoutScoring = 0;
     e_.m_useHash = 1;
     e_.m_stop = 0;
@@ -277,7 +280,7 @@ class DeepEndgameTest : public ::testing::Test {
     e_.m_stop = 0;
     e_.m_fixedDepth = 1;
     e_.m_checkInterval = 1 << 30;
-    if (e_.m_hashBits != savedHashBits_) {
+    if (e_.m_hashBitsAllocated != savedHashBits_) {
       e_.m_hashBits = savedHashBits_;
       e_.AllocateHashTables();
     }
