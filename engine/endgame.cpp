@@ -152,15 +152,9 @@ int CLogika::SolveEndgame(int alfa, int beta, int apass, unsigned char* bestPole
   if (m_wipeoutScoring && (empties < alfa - 59 || empties < -beta - 59))
     return SolveFewEmpties(alfa, beta, apass, mybits_high, mybits_low, oppbits_high, oppbits_low,
                            diff, empties);
-  if (empties >= 9) {
-    if (empties <= kSolverMaxEmpties)
-      return SolveDeepEndgame(alfa, beta, apass, bestPole, hint, mybits_high, mybits_low,
-                              oppbits_high, oppbits_low, diff, empties);
-    // The deep solver's move records have room for kSolverMaxEmpties moves; a
-    // larger position is walked in parity order until it fits.
-    return SolveParityEndgame(alfa, beta, apass, bestPole, mybits_high, mybits_low, oppbits_high,
-                              oppbits_low, diff, empties);
-  }
+  if (empties >= 9)
+    return SolveDeepEndgame(alfa, beta, apass, bestPole, hint, mybits_high, mybits_low,
+                            oppbits_high, oppbits_low, diff, empties);
   if (empties >= 6)
     return SolveParityEndgame(alfa, beta, apass, bestPole, mybits_high, mybits_low, oppbits_high,
                               oppbits_low, diff, empties);

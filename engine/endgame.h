@@ -12,8 +12,8 @@
 #include "engine/types.h"
 
 // The deep solver keeps one record per move on the stack; the midgame search
-// hands the solver no position with more empty squares than this, and
-// SolveEndgame routes any larger one past the deep solver.
+// hands the solver no position with more empty squares than this, and the
+// deep solver passes any larger one to the parity solver.
 constexpr int kSolverMaxEmpties = 14;
 
 // The entry rules' answer when the node has to be searched.

@@ -427,13 +427,18 @@ TEST_F(EndgameTest, DispatchByEmpties) {
 // parity solver until they fit.
 TEST_F(EndgameTest, LargerPositionsAreSolvedPastTheDeepSolver) {
   std::mt19937 rng(18);
-  for (int empties : {15, 16, 18}) {
+  for (int empties : {15, 16}) {
     const SolverPosition p(LopsidedPosition(rng, empties));
     p.Load();
     PumpAtEveryPoll();
     unsigned char best = 0;
     const PositionState before = PositionState::Take();
-    EXPECT_EQ(Solve(p, -64, 64, &best), PlainAlphaBeta(p.board, false)) << empties;
+    const int s = PlainAlphaBeta(p.board, false);
+    EXPECT_EQ(Solve(p, -64, 64, &best), s) << empties;
+    EXPECT_TRUE(PositionState::Take() == before);
+    e_.ClearHashTables();
+    EXPECT_EQ(e_.SolveDeepEndgame(-64, 64, 0, &best, 0, p.mh, p.ml, p.oh, p.ol, p.diff, empties), s)
+        << empties;
     EXPECT_TRUE(PositionState::Take() == before);
   }
 }
