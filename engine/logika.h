@@ -117,6 +117,8 @@ class CLogika {
   void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
   void UpdateSearchProgress(int move, int index, int count);
   int StaticEvaluation();
+  // The same before truncation (EvaluateN's value is truncated all the same).
+  double StaticValue();
 
   // --- move ordering (ordering.cpp) ---
   int OrderMovesPreSearch(int depth, int alpha, int beta, unsigned char* bestPole, int* selOut);

@@ -1,0 +1,283 @@
+// The solvers for 6 or more empty squares. SolveParityEndgame (6 to 8) tries
+// the squares without an empty neighbour first. SolveDeepEndgame (9 and more)
+// polls the window, keeps the endgame table (bounds stored for each child in
+// the parent's terms, probed right after the move), cuts off on a child's
+// stored bound before searching, orders its moves by stability, parity and the
+// opponent's mobility, and searches all but the first two with a null window
+// of width 2. Both search every child through SolveEndgame.
+#include "engine/endgame.h"
+#include "engine/flips.h"
+#include "engine/logika.h"
+#include "engine/parity.h"
+#include "engine/tt.h"
+
+namespace {
+
+// Predecessor of `pole` in the empty list, or -1 when it is not there.
+inline int FindInEmptyList(int pole) {
+  int ppole = 0;
+  for (int p = m_prazdnedalsi[0]; p; ppole = p, p = m_prazdnedalsi[p])
+    if (p == pole) return ppole;
+  return -1;
+}
+
+// The endgame store for a child whose value v came from a search with the
+// window (m, beta), m the running maxvysl before it.
+inline void StoreEndgameHash(HashEntry* table, const HashProbe& p, int v, int m, int beta) {
+  HashEntry& e = table[p.index];
+  if (e.check != p.check) {
+    e.check = p.check;
+    SetEntryLower(e, p.lower);
+    SetEntryUpper(e, p.upper);
+  }
+  SetEntryPole(e, p.pole);
+  if (v <= m) {
+    if (v < EntryUpper(e)) SetEntryUpper(e, v);
+  } else if (v >= beta) {
+    if (v > EntryLower(e)) SetEntryLower(e, v);
+  } else {
+    SetEntryLower(e, v);
+    SetEntryUpper(e, v);
+  }
+}
+
+}  // namespace
+
+int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* bestPole, int hint,
+                              uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                              uint32_t oppbits_low, int diff, int empties) {
+  // The move records below have room for kSolverMaxEmpties moves, which the
+  // midgame search's hand-off limit guarantees; a larger position is walked
+  // in parity order until it fits.
+  if (empties > kSolverMaxEmpties)
+    return SolveParityEndgame(alfa, beta, apass, bestPole, mybits_high, mybits_low, oppbits_high,
+                              oppbits_low, diff, empties);
+  PollNode();
+  const int cut =
+      SolverEntryRules(m_wipeoutScoring, alfa, &beta, JoinWords(mybits_high, mybits_low),
+                       JoinWords(oppbits_high, oppbits_low), diff, empties);
+  if (cut != kSolverSearch) return cut;
+  m_moveCount = 0;
+
+  int maxvysl = alfa;
+  int jdehrat = 0;
+  auto store = [this](const HashProbe& p, int v, int m, int b) {
+    if (m_stop == 0 && m_useHash == 1 && m_endHash) StoreEndgameHash(m_endHash, p, v, m, b);
+  };
+
+  // The move the table or the caller suggests goes first.
+  const int first = *bestPole;
+  if (first) {
+    const int ppole = FindInEmptyList(first);
+    if (ppole >= 0) {
+      const int f =
+          TestFlips_bitboard_Pole[first](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      if (f > 0) {
+        jdehrat = 1;
+        const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
+        const uint32_t fh = g_flips.high, fl = g_flips.low;
+        m_prazdnedalsi[ppole] = m_prazdnedalsi[first];
+        HashProbe p;
+        ProbeEndgameHash(&p, ch, cl, fh, fl);
+        int v;
+        if (!TableValue(p, maxvysl, beta, &v)) {
+          v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, 0, ch, cl, fh, fl, -(diff + 2 * f + 1),
+                            empties - 1);
+          store(p, v, maxvysl, beta);
+        }
+        m_prazdnedalsi[ppole] = first;
+        if (m_stop == 1) return alfa;
+        if (v > maxvysl) {
+          if (v >= beta) return beta;
+          maxvysl = v;
+        }
+      }
+    }
+  }
+
+  if (hint == 2) {
+    // Expected to fail high: the moves in list order.
+    for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
+      if (pole == first) continue;
+      const int f =
+          TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      if (f == 0) continue;
+      jdehrat = 1;
+      const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
+      const uint32_t fh = g_flips.high, fl = g_flips.low;
+      m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
+      HashProbe p;
+      ProbeEndgameHash(&p, ch, cl, fh, fl);
+      int v;
+      if (!TableValue(p, maxvysl, beta, &v)) {
+        v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, 1, ch, cl, fh, fl, -(diff + 2 * f + 1),
+                          empties - 1);
+        store(p, v, maxvysl, beta);
+      }
+      m_prazdnedalsi[ppole] = pole;
+      if (m_stop == 1) return maxvysl;
+      if (v > maxvysl) {
+        if (v >= beta) return beta;
+        maxvysl = v;
+      }
+    }
+  } else {
+    const int w = StabilityWeight(beta);
+    const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+    const uint32_t occHigh = mybits_high | oppbits_high, occLow = mybits_low | oppbits_low;
+
+    // Every move but the first-tried one, scored; a child whose stored lower
+    // bound already reaches beta ends the node here.
+    unsigned char poles[kSolverMaxEmpties];
+    int scores[kSolverMaxEmpties];
+    HashProbe probes[kSolverMaxEmpties];
+    int n = 0;
+    for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
+      if (pole == first) continue;
+      const int f =
+          TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      if (f == 0) continue;
+      m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
+      PollNode();
+      const int iso = Parita_Pole[pole](occLow, occHigh) == 0;
+      const uint64_t mover = JoinWords(g_flips.high, g_flips.low);
+      const uint64_t other = opp & ~mover;
+      HashProbe& p = probes[n];
+      ProbeEndgameHash(&p, static_cast<uint32_t>(other >> 32), static_cast<uint32_t>(other),
+                       g_flips.high, g_flips.low);
+      if (p.upper > alfa && p.lower >= beta) {
+        m_prazdnedalsi[ppole] = pole;
+        return beta;
+      }
+      scores[n] = OrderingScore(w, f, iso, mover, other);
+      m_prazdnedalsi[ppole] = pole;
+      poles[n] = static_cast<unsigned char>(pole);
+      ++n;
+    }
+
+    for (int i = 0; i < n; ++i) {
+      SelectNextRecord(i, n, poles, scores, probes);
+      const int pole = poles[i];
+      const int ppole = FindInEmptyList(pole);
+      const int f =
+          TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      jdehrat = 1;
+      const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
+      const uint32_t fh = g_flips.high, fl = g_flips.low;
+      m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
+      HashProbe& p = probes[i];
+      int v;
+      if (!TableValue(p, maxvysl, beta, &v)) {
+        const int h = (hint == 1 && i == 0) ? 2 : i >= 3 ? 1 : 0;
+        const int childDiff = -(diff + 2 * f + 1);
+        if (i >= 2 && maxvysl < beta - 2) {
+          v = -SolveEndgame(-maxvysl - 2, -maxvysl, 0, &p.pole, h, ch, cl, fh, fl, childDiff,
+                            empties - 1);
+          if (v > maxvysl + 1)
+            v = -SolveEndgame(-beta, -maxvysl - 2, 0, &p.pole, h, ch, cl, fh, fl, childDiff,
+                              empties - 1);
+        } else {
+          v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, h, ch, cl, fh, fl, childDiff, empties - 1);
+        }
+        store(p, v, maxvysl, beta);
+      }
+      m_prazdnedalsi[ppole] = pole;
+      if (m_stop == 1) return maxvysl;
+      if (v > maxvysl) {
+        *bestPole = static_cast<unsigned char>(pole);
+        if (v >= beta) return beta;
+        maxvysl = v;
+      }
+    }
+  }
+
+  if (jdehrat) return maxvysl;
+  if (apass) return GameEndScore(diff, empties);
+  // Nothing is stored for the passed position; its table entry only lends
+  // the first move to try.
+  HashProbe p;
+  ProbeEndgameHash(&p, oppbits_high, oppbits_low, mybits_high, mybits_low);
+  return -SolveDeepEndgame(-beta, -alfa, 1, &p.pole, 0, oppbits_high, oppbits_low, mybits_high,
+                           mybits_low, -diff, empties);
+}
+
+int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* bestPole,
+                                uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                                uint32_t oppbits_low, int diff, int empties) {
+  ++m_pocetpozic;
+  const int cut =
+      SolverEntryRules(m_wipeoutScoring, alfa, &beta, JoinWords(mybits_high, mybits_low),
+                       JoinWords(oppbits_high, oppbits_low), diff, empties);
+  if (cut != kSolverSearch) return cut;
+
+  int maxvysl = alfa;
+  int jdehrat = 0;
+  // Searches the legal move on `pole` (predecessor ppole) that turns f discs.
+  auto child = [&](int ppole, int pole, int f) {
+    const uint32_t fh = g_flips.high, fl = g_flips.low;
+    m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
+    unsigned char none = 0;
+    const int v = -SolveEndgame(-beta, -maxvysl, 0, &none, 0, oppbits_high & ~fh, oppbits_low & ~fl,
+                                fh, fl, -(diff + 2 * f + 1), empties - 1);
+    m_prazdnedalsi[ppole] = pole;
+    return v;
+  };
+
+  const int first = *bestPole;
+  if (first) {
+    const int ppole = FindInEmptyList(first);
+    if (ppole >= 0) {
+      const int f =
+          TestFlips_bitboard_Pole[first](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      if (f > 0) {
+        jdehrat = 1;
+        const int v = child(ppole, first, f);
+        if (m_stop == 1) return alfa;
+        if (v > maxvysl) {
+          if (v >= beta) return beta;
+          maxvysl = v;
+        }
+      }
+    }
+  }
+
+  // Squares without an empty neighbour first, then the others, each in list
+  // order; `isolated` marks the first group by list index.
+  const uint32_t occHigh = mybits_high | oppbits_high, occLow = mybits_low | oppbits_low;
+  uint64_t isolated = 0;
+  int i = 0;
+  for (int ppole = 0, pole = m_prazdnedalsi[0]; pole;
+       ppole = pole, pole = m_prazdnedalsi[pole], ++i) {
+    if (pole == first || Parita_Pole[pole](occLow, occHigh) != 0) continue;
+    isolated |= uint64_t{1} << i;
+    const int f = TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+    if (f == 0) continue;
+    jdehrat = 1;
+    const int v = child(ppole, pole, f);
+    if (v > maxvysl) {
+      *bestPole = static_cast<unsigned char>(pole);
+      if (v >= beta) return beta;
+      maxvysl = v;
+    }
+  }
+  i = 0;
+  for (int ppole = 0, pole = m_prazdnedalsi[0]; pole;
+       ppole = pole, pole = m_prazdnedalsi[pole], ++i) {
+    if (pole == first || ((isolated >> i) & 1)) continue;
+    const int f = TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+    if (f == 0) continue;
+    jdehrat = 1;
+    const int v = child(ppole, pole, f);
+    if (v > maxvysl) {
+      *bestPole = static_cast<unsigned char>(pole);
+      if (v >= beta) return beta;
+      maxvysl = v;
+    }
+  }
+
+  if (jdehrat) return maxvysl;
+  if (apass) return GameEndScore(diff, empties);
+  unsigned char none = 0;
+  return -SolveParityEndgame(-beta, -alfa, 1, &none, oppbits_high, oppbits_low, mybits_high,
+                             mybits_low, -diff, empties);
+}

@@ -1,0 +1,36 @@
+// Helpers for the search tests and bench: weight tables filled with seeded
+// random values (so the static evaluation is not all zeros), a copy of the
+// whole process-wide position to compare before and after a search, board
+// texts, and a plain negamax over the engine's static evaluation.
+#pragma once
+
+#include <cstdint>
+
+#include "tests/support/refboard.h"
+
+// Fills every EvalN weight with a value in -range/100..range/100 discs and
+// every EvalN2 weight with a value in -range..range hundredths, from `seed`.
+void FillRandomWeights(uint32_t seed, int range = 300);
+// Sets the EvalN, EvalN2 and EvalN3 weights back to zero.
+void ClearAllWeights();
+
+// The position as the engine holds it: line words, counts, side, empty list.
+struct BoardSnapshot {
+  int r[10], cols[10], diags[17], antiDiags[17];
+  int side, empties, white;
+  int next[65], prev[65];
+
+  static BoardSnapshot Take();
+  bool operator==(const BoardSnapshot& o) const;
+};
+
+// A board text (64 characters '-', 'X', 'O', top row first, files A to H)
+// with the side to move (0 Black, 1 White).
+RefBoard BoardFromText(const char* text, int side);
+
+// Plain negamax to `depth` with the search's rules: a full board scores
+// 2 x own discs - 64, depth 0 takes the engine's static evaluation (the
+// position is loaded into the engine for it), a pass keeps the depth, and
+// a position where neither side can move scores with the empties to the
+// winner.
+int RefSearch(const RefBoard& b, int depth, bool passed = false);
