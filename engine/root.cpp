@@ -181,6 +181,7 @@ int CLogika::SearchRoot() {
       }
     }
     for (int i = 0; i < n; ++i) m_moveList[i] = moves[i];
+    m_moveCount = n;
     if (m_stop) break;
   }
 
@@ -269,6 +270,8 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
       hi = 64;
     }
   }
+  // The passes leave their deepest lists behind.
+  restoreList();
   return r;
 }
 
