@@ -82,7 +82,7 @@ int RunMidgame(int argc, char** argv) {
   return 0;
 }
 
-BenchRegistrar registrar({"midgame", "midgame [depth] [positions] [runs]",
+BenchRegistrar registrar({"midgame", "midgame [depth] [pos] [runs]",
                           "midgame search nodes per second at a fixed depth (random weights, "
                           "seed 12345) and the signature node count",
                           RunMidgame});
