@@ -46,9 +46,16 @@ inline void StoreEndgameHash(HashEntry* table, const HashProbe& p, int v, int m,
 int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* bestPole, int hint,
                               uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
                               uint32_t oppbits_low, int diff, int empties) {
+  // The move records below have room for kSolverMaxEmpties moves, which the
+  // midgame search's hand-off limit guarantees; a larger position is walked
+  // in parity order until it fits.
+  if (empties > kSolverMaxEmpties)
+    return SolveParityEndgame(alfa, beta, apass, bestPole, mybits_high, mybits_low, oppbits_high,
+                              oppbits_low, diff, empties);
   PollNode();
-  const int cut = SolverEntryRules(m_wipeoutScoring, alfa, &beta, mybits_high, mybits_low,
-                                   oppbits_high, oppbits_low, diff, empties);
+  const int cut =
+      SolverEntryRules(m_wipeoutScoring, alfa, &beta, JoinWords(mybits_high, mybits_low),
+                       JoinWords(oppbits_high, oppbits_low), diff, empties);
   if (cut != kSolverSearch) return cut;
   m_moveCount = 0;
 
@@ -198,8 +205,9 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
                                 uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
                                 uint32_t oppbits_low, int diff, int empties) {
   ++m_pocetpozic;
-  const int cut = SolverEntryRules(m_wipeoutScoring, alfa, &beta, mybits_high, mybits_low,
-                                   oppbits_high, oppbits_low, diff, empties);
+  const int cut =
+      SolverEntryRules(m_wipeoutScoring, alfa, &beta, JoinWords(mybits_high, mybits_low),
+                       JoinWords(oppbits_high, oppbits_low), diff, empties);
   if (cut != kSolverSearch) return cut;
 
   int maxvysl = alfa;

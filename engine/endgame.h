@@ -12,8 +12,8 @@
 #include "engine/types.h"
 
 // The deep solver keeps one record per move on the stack; the midgame search
-// hands the solver no position with more empty squares than this, and
-// SolveEndgame routes any larger one past the deep solver.
+// hands the solver no position with more empty squares than this, and the
+// deep solver passes any larger one to the parity solver.
 constexpr int kSolverMaxEmpties = 14;
 
 // The entry rules' answer when the node has to be searched.
@@ -60,8 +60,7 @@ inline int GameEndScore(int diff, int empties) {
 // Entry rules of a solver node with e empty squares (after the node count):
 // the wipe-out rules, then the stability bound, which may lower beta for the
 // rest of the node. Returns the node's result, or kSolverSearch.
-inline int SolverEntryRules(int wipeoutScoring, int alfa, int* beta, uint32_t mybits_high,
-                            uint32_t mybits_low, uint32_t oppbits_high, uint32_t oppbits_low,
+inline int SolverEntryRules(int wipeoutScoring, int alfa, int* beta, uint64_t my, uint64_t opp,
                             int diff, int e) {
   if (wipeoutScoring) {
     if (diff == e - 64) return -(64 + e);
@@ -69,8 +68,7 @@ inline int SolverEntryRules(int wipeoutScoring, int alfa, int* beta, uint32_t my
     if (*beta <= -(63 + e)) return *beta;
   }
   if (alfa > 20) {
-    const int r =
-        StabilityBound(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+    const int r = StabilityBound(my, opp);
     if (r < 64) {
       if (r <= alfa) return alfa;
       if (r < *beta) *beta = r;

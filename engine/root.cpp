@@ -190,10 +190,11 @@ int CLogika::SearchRoot() {
     m_selectedMove = 0;
     return m_bestValue;
   }
+  // m_bestValue is always the value of a move in the list, so there is at
+  // least one candidate.
   int candidates[kMaxMoves], found = 0;
   for (int i = 0; i < n; ++i)
     if (values[i] >= m_bestValue - margin) candidates[found++] = i;
-  if (found == 0) candidates[found++] = 0;
   const int pick = candidates[m_randomChoice ? RandomIndex(found) : 0];
   m_selectedMove = moves[pick];
   m_bestValue = values[pick];
@@ -207,7 +208,9 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
   const bool wipeout = m_wipeoutScoring == 1;
   int lo, hi;
   SelectiveWindow(estimate, wipeout, &lo, &hi);
-  // The widest window a failed pass is searched again with.
+  // A failed pass is searched again up to the end of the range. No score
+  // reaches -127 or 127 (a wipe-out scores at most 64 + 60), so with wipe-out
+  // scoring too the widened pass ends the loop.
   const int floor = wipeout ? -127 : -64, ceiling = wipeout ? 127 : 64;
 
   const int n = m_moveCount;
@@ -235,9 +238,7 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
     r = AlphaBeta(lo, hi, e, 0, &pole, &sel);
     MoveCode best = m_selectedMove;
     if (m_stop) continue;
-    // A pass searched again with the same window would fail the same way, so
-    // each side widens once, to the end of the range.
-    while (r <= lo && lo > floor) {
+    while (r <= lo && (wipeout || lo > -64)) {
       lo = floor;
       restoreList();
       r = AlphaBeta(lo, hi, e, 0, &pole, &sel);
@@ -245,7 +246,7 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
       if (m_stop) break;
     }
     if (!m_stop) {
-      while (r >= hi && hi < ceiling) {
+      while (r >= hi && (wipeout || hi < 64)) {
         hi = ceiling;
         BringToFront(moves, n, m_selectedMove);
         restoreList();
@@ -270,6 +271,8 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
       hi = 64;
     }
   }
+  // The passes leave their deepest lists behind.
+  restoreList();
   return r;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/weights.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
+#include "tests/support/solvercheck.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ class MidgameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillRandomWeights(1);
+    // The settings file of the run folder may name any size.
+    e_.HashBitsSetting(17);
+    e_.ReallocateHashIfChanged();
     e_.m_useHash = 0;
     e_.m_endgameMode = 0;
     e_.m_wipeoutScoring = 0;
@@ -332,49 +336,6 @@ TEST_F(MidgameTest, StabilityCutoffBoundsByTheOpponentsStableDiscs) {
   EXPECT_EQ(beta, 60);
 }
 
-// The estimate read off the board: edge tables for the edges, then the
-// strips and corner blocks square by square.
-int ReferenceEstimate(const RefBoard& b, int side, bool rankStrips) {
-  const int code = side + 1, other = 3 - code;
-  auto at = [&](int x, int y) { return b.cell[x - 1][y - 1]; };
-  auto fileWord = [&](int x) {
-    int w = 0;
-    for (int y = 1; y <= 8; ++y) w |= at(x, y) << (2 * (y - 1));
-    return w;
-  };
-  auto rankWord = [&](int y) {
-    int w = 0;
-    for (int x = 1; x <= 8; ++x) w |= at(x, y) << (2 * (x - 1));
-    return w;
-  };
-  int s = EdgeStableDiscs[fileWord(1)][side] + EdgeStableDiscs[fileWord(8)][side] +
-          EdgeStableDiscs[rankWord(1)][side] + EdgeStableDiscs[rankWord(8)][side];
-  // Strip along an edge: `cell(i, j)` reads position i along the edge, line j
-  // (0 the edge, 1 the second line).
-  auto strip = [&](auto cell) {
-    bool low = true, high = true;
-    for (int i = 1; i <= 7; ++i) low = low && cell(i, 0) == code;
-    for (int i = 1; i <= 6; ++i) low = low && cell(i, 1) == code;
-    for (int i = 2; i <= 8; ++i) high = high && cell(i, 0) == code;
-    for (int i = 3; i <= 8; ++i) high = high && cell(i, 1) == code;
-    return low || high;
-  };
-  if (strip([&](int i, int j) { return at(1 + j, i); })) s += 8;
-  if (strip([&](int i, int j) { return at(8 - j, i); })) s += 8;
-  if (rankStrips && strip([&](int i, int j) { return at(i, 1 + j); })) s += 8;
-  if (rankStrips && strip([&](int i, int j) { return at(i, 8 - j); })) s += 8;
-  const int corners[4][4] = {{1, 1, 1, 1}, {1, 8, 1, -1}, {8, 1, -1, 1}, {8, 8, -1, -1}};
-  for (const auto& c : corners) {
-    const int x = c[0], y = c[1], dx = c[2], dy = c[3];
-    if (at(x, y) != code || at(x + dx, y) != code || at(x, y + dy) != code ||
-        at(x + dx, y + dy) != code)
-      continue;
-    const int p = at(x, y + 2 * dy), q = at(x + 2 * dx, y);
-    if ((p == other && q == other) || p == code || q == code) s += 2;
-  }
-  return s;
-}
-
 TEST_F(MidgameTest, StableDiscEstimateMatchesAPlainReading) {
   std::mt19937 rng(77);
   int strips = 0, blocks = 0;
@@ -491,6 +452,173 @@ TEST_F(MidgameTest, ListsHoldEveryLegalMove) {
   for (int depth = 1; depth <= 3; ++depth)
     for (int ply = 0; ply <= 1; ++ply)
       EXPECT_EQ(Search(b, -9999, 9999, depth, ply), RefSearch(b, depth)) << depth;
+}
+
+// --- endgame passes ---
+
+// The exact result by textbook alpha-beta on the reference board down to 14
+// empties and the solver below (itself checked against the reference board);
+// exact whenever it lands strictly inside the window.
+int RefEndgame(const RefBoard& b, bool wipeout, int alpha = -127, int beta = 127) {
+  if (wipeout) {
+    if (b.Count(b.Own()) == 0) return -(64 + b.Empties());
+    if (b.Count(b.Opp()) == 0) return 64 + b.Empties();
+  }
+  if (b.Empties() <= 14) {
+    b.Load();
+    theEngine.m_wipeoutScoring = wipeout;
+    return Solve(SolverPosition(b), alpha, beta);
+  }
+  const auto moves = b.Moves();
+  if (moves.empty()) {
+    RefBoard other = b;
+    other.Pass();
+    if (!other.HasMove()) return b.FinalScore();
+    return -RefEndgame(other, wipeout, -beta, -alpha);
+  }
+  int best = -1000;
+  for (const auto& [x, y] : moves) {
+    RefBoard child = b;
+    child.Play(x, y);
+    best = std::max(best, -RefEndgame(child, wipeout, -beta, -std::max(alpha, best)));
+    if (best >= beta) break;
+  }
+  return best;
+}
+
+// Random-game positions with moves at `empties`.
+RefBoard EndgamePosition(std::mt19937& rng, int empties) {
+  for (;;) {
+    RefBoard b = RandomGamePosition(rng, empties);
+    if (b.Empties() == empties && b.HasMove()) return b;
+  }
+}
+
+TEST_F(MidgameTest, EndgamePassesWithoutSelectiveCutsReturnTheExactResult) {
+  std::mt19937 rng(404);
+  e_.m_endgameMode = 1;
+  for (int k = 0; k < 18; ++k) {
+    const RefBoard b = EndgamePosition(rng, 15 + k % 3);
+    const int exact = RefEndgame(b, false);
+    e_.m_selectivity = k % 2 ? 255 : 128;
+    e_.m_useHash = k % 3 != 0;
+    e_.ClearHashTables();
+    b.Load();
+    const BoardSnapshot before = BoardSnapshot::Take();
+    const int ply = k % 4 < 2 ? 0 : 1;
+    int sel = 0;
+    e_.m_wldSearch = 0;
+    EXPECT_EQ(Search(b, -64, 64, b.Empties(), ply, 0, &sel), exact) << k;
+    EXPECT_EQ(sel, 128) << k;
+    EXPECT_TRUE(BoardSnapshot::Take() == before) << k;
+    if (ply == 0) {
+      // The root's move reaches the value.
+      RefBoard child = b;
+      child.Play(e_.m_selectedMove / 10 - 1, e_.m_selectedMove % 10 - 1);
+      EXPECT_EQ(-RefEndgame(child, false), exact) << k;
+      EXPECT_EQ(e_.m_bestRootMove, e_.m_selectedMove);
+    }
+    // Win, loss or draw in the null window around 0.
+    e_.m_wldSearch = 1;
+    e_.m_expectedResult = 0;
+    const int wld = Search(b, -2, 2, b.Empties(), 0);
+    EXPECT_EQ(wld, exact > 0 ? 2 : exact < 0 ? -2 : 0) << k;
+    if (exact <= 0) {
+      EXPECT_EQ(e_.m_expectedResult, 0) << k;
+    }
+    if (exact == 0) {
+      EXPECT_EQ(e_.m_bestValue, 5000) << k;
+    }
+    if (exact > 0 && b.Empties() == 15) {
+      // The solver's children report the winning root move.
+      EXPECT_EQ(e_.m_expectedResult, 1) << k;
+    }
+  }
+}
+
+TEST_F(MidgameTest, EndgamePassesWithWipeoutScoringRateWipeoutsByTheEmptiesLeft) {
+  std::mt19937 rng(405);
+  e_.m_endgameMode = 1;
+  e_.m_wldSearch = 0;
+  e_.m_selectivity = 255;
+  int wipeouts = 0;
+  for (int k = 0; k < 30; ++k) {
+    const RefBoard b = LopsidedPosition(rng, 15 + k % 3);
+    const int exact = RefEndgame(b, true);
+    if (exact > 64 || exact < -64) ++wipeouts;
+    e_.m_useHash = k % 2;
+    e_.ClearHashTables();
+    e_.m_wipeoutScoring = 1;
+    EXPECT_EQ(Search(b, -127, 127, b.Empties(), 1), exact) << k;
+  }
+  EXPECT_GE(wipeouts, 3);
+}
+
+TEST_F(MidgameTest, EndgameRootInTrainingModeValuesEveryMove) {
+  std::mt19937 rng(406);
+  g_trainingMode = 1;
+  e_.m_endgameMode = 1;
+  e_.m_exactZone = 1;
+  e_.m_selectivity = 255;
+  for (int k = 0; k < 4; ++k) {
+    const RefBoard b = EndgamePosition(rng, 15 + k % 2);
+    e_.m_wldSearch = 0;
+    e_.m_analysis.count = 0;
+    e_.m_analysisReady = 0;
+    const int v = Search(b, -64, 64, b.Empties(), 0);
+    const auto moves = b.Moves();
+    ASSERT_EQ(e_.m_analysis.count, static_cast<int>(moves.size()));
+    EXPECT_EQ(e_.m_analysisReady, 1);
+    b.Load();
+    e_.GenerateLegalMoves();
+    int best = -1000;
+    for (int i = 0; i < e_.m_analysis.count; ++i) {
+      const MoveCode m = e_.m_analysis.move[i];
+      EXPECT_EQ(m, e_.m_moveList[i]);  // in the list's order
+      RefBoard child = b;
+      child.Play(m / 10 - 1, m % 10 - 1);
+      const int exact = -RefEndgame(child, false);
+      EXPECT_EQ(e_.m_analysisValues[i], exact) << m;
+      best = std::max(best, exact);
+    }
+    // Every move is searched from alpha again: the node ends on the last one.
+    EXPECT_EQ(v, std::max(-64, e_.m_analysisValues[e_.m_analysis.count - 1]));
+    EXPECT_EQ(RefEndgame(b, false), best);
+    // A win/loss/draw pass in the exact zone adds nothing.
+    e_.m_analysis.count = 0;
+    e_.m_wldSearch = 1;
+    Search(b, -2, 2, b.Empties(), 0);
+    EXPECT_EQ(e_.m_analysis.count, 0);
+  }
+}
+
+TEST_F(MidgameTest, AStopInAnEndgamePassLeavesThePositionAsFound) {
+  e_.m_useHash = 1;
+  e_.m_endgameMode = 1;
+  e_.m_selectivity = 128;
+  HostHooks hooks;
+  hooks.pump = StoppingPump;
+  SetHostHooks(hooks);
+  std::mt19937 rng(407);
+  int stopped = 0;
+  for (int k = 0; k < 20; ++k) {
+    RefBoard b = RandomGamePosition(rng, 18 + k % 5);
+    if (!b.HasMove()) continue;
+    g_pumps = 0;
+    g_stopAtPump = 1 + k % 3;
+    e_.m_stop = 0;
+    e_.m_checkInterval = 200 + 37 * k;
+    e_.m_pocetpozic = e_.m_nodesAtLastCheck = 0;
+    e_.ClearHashTables();
+    b.Load();
+    const BoardSnapshot before = BoardSnapshot::Take();
+    const auto order = EmptyListOrder();
+    Search(b, -64, 64, b.Empties(), 0);
+    ASSERT_TRUE(BoardSnapshot::Take() == before) << k;
+    ASSERT_EQ(EmptyListOrder(), order);
+    if (e_.m_stop) ++stopped;
+  }
+  EXPECT_GT(stopped, 10);
 }
 
 }  // namespace

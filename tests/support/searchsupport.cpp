@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/board.h"
+#include "engine/linecodes.h"
 #include "engine/logika.h"
 #include "engine/weights.h"
 
@@ -93,4 +94,51 @@ int RefSearch(const RefBoard& b, int depth, bool passed) {
     best = std::max(best, -RefSearch(child, depth - 1));
   }
   return best;
+}
+
+int ReferenceEstimate(const RefBoard& b, int side, bool rankStrips) {
+  const int code = side + 1, other = 3 - code;
+  auto at = [&](int x, int y) { return b.cell[x - 1][y - 1]; };
+  auto fileWord = [&](int x) {
+    int w = 0;
+    for (int y = 1; y <= 8; ++y) w |= at(x, y) << (2 * (y - 1));
+    return w;
+  };
+  auto rankWord = [&](int y) {
+    int w = 0;
+    for (int x = 1; x <= 8; ++x) w |= at(x, y) << (2 * (x - 1));
+    return w;
+  };
+  int s = EdgeStableDiscs[fileWord(1)][side] + EdgeStableDiscs[fileWord(8)][side] +
+          EdgeStableDiscs[rankWord(1)][side] + EdgeStableDiscs[rankWord(8)][side];
+  // Strip along an edge: `cell(i, j)` reads position i along the edge, line j
+  // (0 the edge, 1 the second line).
+  auto strip = [&](auto cell) {
+    bool low = true, high = true;
+    for (int i = 1; i <= 7; ++i) low = low && cell(i, 0) == code;
+    for (int i = 1; i <= 6; ++i) low = low && cell(i, 1) == code;
+    for (int i = 2; i <= 8; ++i) high = high && cell(i, 0) == code;
+    for (int i = 3; i <= 8; ++i) high = high && cell(i, 1) == code;
+    return low || high;
+  };
+  if (strip([&](int i, int j) { return at(1 + j, i); })) s += 8;
+  if (strip([&](int i, int j) { return at(8 - j, i); })) s += 8;
+  if (rankStrips && strip([&](int i, int j) { return at(i, 1 + j); })) s += 8;
+  if (rankStrips && strip([&](int i, int j) { return at(i, 8 - j); })) s += 8;
+  const int corners[4][4] = {{1, 1, 1, 1}, {1, 8, 1, -1}, {8, 1, -1, 1}, {8, 8, -1, -1}};
+  for (const auto& c : corners) {
+    const int x = c[0], y = c[1], dx = c[2], dy = c[3];
+    if (at(x, y) != code || at(x + dx, y) != code || at(x, y + dy) != code ||
+        at(x + dx, y + dy) != code)
+      continue;
+    const int p = at(x, y + 2 * dy), q = at(x + 2 * dx, y);
+    if ((p == other && q == other) || p == code || q == code) s += 2;
+  }
+  return s;
+}
+
+int ReferenceMobility(const RefBoard& b) {
+  int n = 0;
+  for (const auto& [x, y] : b.Moves()) n += (x == 0 || x == 7) && (y == 0 || y == 7) ? 2 : 1;
+  return n;
 }

@@ -34,3 +34,11 @@ RefBoard BoardFromText(const char* text, int side);
 // a position where neither side can move scores with the empties to the
 // winner.
 int RefSearch(const RefBoard& b, int depth, bool passed = false);
+
+// The stable-disc estimate of `side` read off the board: the engine's edge
+// table for each edge, then the corner strips (file edges, and rank edges
+// with rankStrips) and the corner blocks square by square.
+int ReferenceEstimate(const RefBoard& b, int side, bool rankStrips);
+
+// Legal moves of the side to move, a corner counting twice.
+int ReferenceMobility(const RefBoard& b);

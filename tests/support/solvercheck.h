@@ -8,12 +8,22 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
+
+// The parts written one after the other, for failure messages.
+template <typename... Parts>
+std::string Text(const Parts&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
 
 // Exact score by plain negamax on the reference board, no pruning. With
 // wipe-out scoring a side left without discs scores -(64 + empties).
@@ -38,33 +48,128 @@ inline int RefScore(const RefBoard& b, bool wipeout) {
   return best;
 }
 
-// The same score by textbook alpha-beta on the reference board (its own move
-// generator); exact whenever it lands strictly inside the window. Used where
-// the plain negamax is too slow, after both are checked against each other.
-inline int RefAlphaBeta(const RefBoard& b, bool wipeout, int alpha, int beta) {
-  if (wipeout) {
-    if (b.Count(b.Own()) == 0) return -(64 + b.Empties());
-    if (b.Count(b.Opp()) == 0) return 64 + b.Empties();
+// The same brute force on a plain array with moves made and taken back in
+// place: 64 cells in square order (0 empty, 1 Black, 2 White), scanned
+// direction by direction. Much faster than copying reference boards.
+struct PlainBoard {
+  int8_t cell[64];
+  int empty[64];  // the empty squares at the start; occupied ones are skipped
+  int emptyCount = 0;
+
+  explicit PlainBoard(const RefBoard& b) {
+    for (int s = 0; s < 64; ++s) {
+      cell[s] = static_cast<int8_t>(b.cell[s >> 3][s & 7]);
+      if (cell[s] == 0) empty[emptyCount++] = s;
+    }
   }
-  const auto moves = b.Moves();
-  if (moves.empty()) {
-    RefBoard other = b;
-    other.Pass();
-    if (!other.HasMove()) return b.FinalScore();
-    return -RefAlphaBeta(other, wipeout, -beta, -alpha);
+
+  static constexpr int kDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+  static constexpr int kDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+
+  // Discs `own` would turn on empty square s in direction d.
+  int Run(int s, int own, int d) const {
+    int x = (s >> 3) + kDx[d], y = (s & 7) + kDy[d], run = 0;
+    while (x >= 0 && x < 8 && y >= 0 && y < 8 && cell[8 * x + y] == 3 - own)
+      x += kDx[d], y += kDy[d], ++run;
+    return run && x >= 0 && x < 8 && y >= 0 && y < 8 && cell[8 * x + y] == own ? run : 0;
   }
-  int best = -1000;
-  for (const auto& [x, y] : moves) {
-    RefBoard child = b;
-    child.Play(x, y);
-    best = std::max(best, -RefAlphaBeta(child, wipeout, -beta, -std::max(alpha, best)));
-    if (best >= beta) break;
+  bool CanPlay(int s, int own) const {
+    for (int d = 0; d < 8; ++d)
+      if (Run(s, own, d)) return true;
+    return false;
   }
-  return best;
+  int Mobility(int own) const {
+    int n = 0;
+    for (int i = 0; i < emptyCount; ++i) n += cell[empty[i]] == 0 && CanPlay(empty[i], own);
+    return n;
+  }
+
+  // Plays `own` on empty square s: turns the discs, records them in `turned`
+  // and returns how many (0 leaves the board as it was).
+  int Play(int s, int own, int* turned) {
+    int n = 0;
+    for (int d = 0; d < 8; ++d) {
+      const int run = Run(s, own, d);
+      for (int k = 1; k <= run; ++k) {
+        const int t = s + k * (8 * kDx[d] + kDy[d]);
+        cell[t] = static_cast<int8_t>(own);
+        turned[n++] = t;
+      }
+    }
+    if (n) cell[s] = static_cast<int8_t>(own);
+    return n;
+  }
+  void TakeBack(int s, int own, const int* turned, int n) {
+    cell[s] = 0;
+    for (int i = 0; i < n; ++i) cell[turned[i]] = static_cast<int8_t>(3 - own);
+  }
+
+  // Score for `own` to move, who holds `mine` discs against `theirs`: with
+  // `prune` a fail-soft alpha-beta (fewest replies first near the root),
+  // without it every move to the end in square order.
+  int Search(int own, int mine, int theirs, int empties, bool passed, bool wipeout, bool prune,
+             int alpha, int beta) {
+    if (wipeout) {
+      if (mine == 0) return -(64 + empties);
+      if (theirs == 0) return 64 + empties;
+    }
+    int moves[64], keys[64], count = 0;
+    for (int i = 0; i < emptyCount; ++i) {
+      const int s = empty[i];
+      if (cell[s] || !CanPlay(s, own)) continue;
+      int key = 0;
+      if (prune && empties >= 7) {
+        int turned[24];
+        const int n = Play(s, own, turned);
+        key = Mobility(3 - own);
+        TakeBack(s, own, turned, n);
+      }
+      int j = count++;
+      for (; j > 0 && keys[j - 1] > key; --j) moves[j] = moves[j - 1], keys[j] = keys[j - 1];
+      moves[j] = s;
+      keys[j] = key;
+    }
+    if (count == 0) {
+      if (passed) {
+        const int d = mine - theirs;
+        return d > 0 ? d + empties : d < 0 ? d - empties : 0;
+      }
+      return -Search(3 - own, theirs, mine, empties, true, wipeout, prune, -beta, -alpha);
+    }
+    int best = -1000;
+    for (int i = 0; i < count; ++i) {
+      int turned[24];
+      const int n = Play(moves[i], own, turned);
+      const int v = prune ? -Search(3 - own, theirs - n, mine + n + 1, empties - 1, false, wipeout,
+                                    true, -beta, -std::max(alpha, best))
+                          : -Search(3 - own, theirs - n, mine + n + 1, empties - 1, false, wipeout,
+                                    false, 0, 0);
+      TakeBack(moves[i], own, turned, n);
+      best = std::max(best, v);
+      if (prune && best >= beta) break;
+    }
+    return best;
+  }
+};
+
+// Plain negamax on the array board (every move searched to the end).
+inline int PlainNegamax(const RefBoard& b, bool wipeout) {
+  PlainBoard p(b);
+  return p.Search(b.Own(), b.Count(b.Own()), b.Count(b.Opp()), b.Empties(), false, wipeout, false,
+                  0, 0);
 }
 
+// Textbook alpha-beta on the array board, full window: exact.
+inline int PlainAlphaBeta(const RefBoard& b, bool wipeout) {
+  PlainBoard p(b);
+  return p.Search(b.Own(), b.Count(b.Own()), b.Count(b.Opp()), b.Empties(), false, wipeout, true,
+                  -1000, 1000);
+}
+
+// The reference score: plain negamax up to 8 empty squares, beyond that the
+// alpha-beta (checked against it in the tests).
 inline int RefExact(const RefBoard& b, bool wipeout) {
-  return b.Empties() <= 9 ? RefScore(b, wipeout) : RefAlphaBeta(b, wipeout, -1000, 1000);
+  return b.Empties() <= 8 ? PlainNegamax(b, wipeout) : PlainAlphaBeta(b, wipeout);
 }
 
 // A position in the solver's terms.
@@ -154,17 +259,35 @@ inline RefBoard LopsidedPosition(std::mt19937& rng, int empties) {
   return b;
 }
 
-// A random-game position at `empties` empty squares in which the side to move
-// must pass (the other side can move), or the plain random-game position when
-// none turns up in a few tries.
-inline RefBoard PassPosition(std::mt19937& rng, int empties) {
-  RefBoard last;
-  for (int tries = 0; tries < 200; ++tries) {
-    last = RandomGamePosition(rng, empties);
-    if (last.Empties() != empties || last.HasMove()) continue;
-    RefBoard other = last;
-    other.Pass();
-    if (other.HasMove()) return last;
+// Positions of random games in which the side to move must pass while the
+// other side can move, by empties count (index 0..60). Half the moves squeeze
+// the opponent (fewest replies), which makes passes far more common.
+inline std::vector<std::vector<RefBoard>> PassPositions(std::mt19937& rng, int games) {
+  std::vector<std::vector<RefBoard>> byEmpties(61);
+  for (int g = 0; g < games; ++g) {
+    RefBoard b = RefBoard::Start();
+    for (;;) {
+      auto moves = b.Moves();
+      if (moves.empty()) {
+        RefBoard other = b;
+        other.Pass();
+        moves = other.Moves();
+        if (moves.empty()) break;
+        byEmpties[b.Empties()].push_back(b);
+        b = other;
+      }
+      auto pick = moves[rng() % moves.size()];
+      if (rng() & 1) {
+        size_t fewest = 99;
+        for (const auto& m : moves) {
+          RefBoard child = b;
+          child.Play(m.first, m.second);
+          const size_t replies = child.Moves().size();
+          if (replies < fewest) fewest = replies, pick = m;
+        }
+      }
+      b.Play(pick.first, pick.second);
+    }
   }
-  return last;
+  return byEmpties;
 }
