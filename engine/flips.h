@@ -1,5 +1,5 @@
 // The per-square flip functions of the endgame solvers, reached by pole
-// (slots 0 and 61..64, the centre, are empty). Their bodies are written by the
+// (slot 0 is empty). Their bodies are written by the
 // developer generator engine/generated/gen/genflips.
 #pragma once
 

@@ -253,8 +253,9 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
         restoreList();
         r = AlphaBeta(lo, hi, e, 0, &pole, &sel);
         // A move that failed high before stays the answer unless the wider
-        // pass found clearly more.
-        if (r <= hi - 4)
+        // pass found clearly more. The full-width level proves the move it
+        // finds at the value it returns, which the earlier move may not reach.
+        if (r <= hi - 4 && level != SelectivityLevels[4])
           m_selectedMove = best;
         else
           best = m_selectedMove;

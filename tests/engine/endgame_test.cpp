@@ -141,6 +141,20 @@ TEST_F(EndgameTest, RandomGamePositionsScoreAsBruteForce) {
   }
 }
 
+// A set-up board may leave centre squares empty; the solver plays them too.
+TEST_F(EndgameTest, EmptyCentreSquaresScoreAsBruteForce) {
+  std::mt19937 rng(13);
+  const int centre[4][2] = {{3, 3}, {3, 4}, {4, 3}, {4, 4}};
+  for (int i = 0; i < 400; ++i) {
+    RefBoard b = RandomGamePosition(rng, 1 + static_cast<int>(rng() % 8));
+    for (const auto& c : centre)
+      if (rng() % 2) b.cell[c[0]][c[1]] = 0;
+    const SolverPosition p(b);
+    ExpectExact(p, false, Text("#", i));
+    ExpectExact(p, true, Text("wipe-out scoring #", i));
+  }
+}
+
 TEST_F(EndgameTest, PassesAndWipeOutsScoreAsBruteForce) {
   std::mt19937 rng(12);
   const auto passes = PassPositions(rng, 1500);

@@ -58,12 +58,10 @@ TEST(Flips, PositionsFromRandomGamesAgreeWithTheReferenceBoard) {
 TEST(Flips, TablesHoldTheMembersByPole) {
   EXPECT_EQ(TestFlips_bitboard_Pole[0], nullptr);
   EXPECT_EQ(LastEmptyFlipCount_Pole[0], nullptr);
-  for (int p = 61; p <= 64; ++p) {
-    EXPECT_EQ(TestFlips_bitboard_Pole[p], nullptr);
-    EXPECT_EQ(LastEmptyFlipCount_Pole[p], nullptr);
-  }
-  // With no discs at all, g_flips is the member's square alone.
-  for (int p = 1; p <= 60; ++p) {
+  // With no discs at all, g_flips is the member's square alone. The centre
+  // squares (poles 61..64) have members for set-up boards that leave them
+  // empty.
+  for (int p = 1; p <= 64; ++p) {
     ASSERT_NE(TestFlips_bitboard_Pole[p], nullptr);
     ASSERT_NE(LastEmptyFlipCount_Pole[p], nullptr);
     EXPECT_EQ(TestFlips_bitboard_Pole[p](0, 0, 0, 0), 0);
@@ -173,16 +171,16 @@ TEST(Flips, TableInitialiserFollowsThePoleOrder) {
     std::string line, names;
     std::getline(in, line);
     EXPECT_EQ(line, "nullptr,");
-    for (int p = 1; p <= 60; ++p) {
+    for (int p = 1; p <= 64; ++p) {
       std::getline(in, line);
       ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
       ASSERT_EQ(line.back(), ',');
       if (p > 1) names += ' ';
       names += line.substr(strlen(prefix), 2);
     }
-    EXPECT_EQ(names, kOrder);
+    EXPECT_EQ(names, std::string(kOrder) + " d4 e4 d5 e5");
     std::getline(in, line);
-    EXPECT_EQ(line, "nullptr, nullptr, nullptr, nullptr,");
+    EXPECT_EQ(line, "};");
   }
 }
 

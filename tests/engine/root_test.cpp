@@ -644,13 +644,45 @@ TEST_F(SelectiveTest, TheLastLevelGivesTheExactResult) {
     EXPECT_EQ(e_.m_wldSearch, 0);
     EXPECT_EQ(e_.m_wipeoutScoring, 0);
     const std::vector<MoveCode> legal = LegalCodes(b);
-    EXPECT_NE(std::find(legal.begin(), legal.end(), e_.m_selectedMove), legal.end());
+    ASSERT_NE(std::find(legal.begin(), legal.end(), e_.m_selectedMove), legal.end());
     EXPECT_TRUE(SameMoves(List(), legal));
+    // The move chosen reaches the value found, also after a widened window.
+    EXPECT_EQ(-RefEndgame(Child(b, e_.m_selectedMove)), exact) << k << " estimate " << estimate;
 
     EXPECT_EQ(Selective(b, estimate, 0), exact > 0 ? 2 : exact < 0 ? -2 : 0) << k;
     EXPECT_EQ(e_.m_wldSearch, 1);
   }
   EXPECT_GT(widened, 5);
+}
+
+// When the full-width level fails high and its window widens, the move it
+// then finds is the answer: the move that failed high first may reach less.
+// This position (seed 7, the seventh at 19 empties) showed it: the value 24
+// was reported with a move worth 18.
+TEST_F(SelectiveTest, AWidenedFullWidthPassAnswersWithTheMoveItFound) {
+  e_.m_useHash = 1;
+  std::mt19937 rng(7);
+  RefBoard b;
+  for (int k = 0; k <= 6; ++k) {
+    do b = RandomGamePosition(rng, 19);
+    while (b.Empties() < 19 || b.Moves().size() < 2);
+  }
+  e_.ClearHashTables();
+  b.Load();
+  const int r = Selective(b, 0, 1);
+  EXPECT_EQ(r, 24);
+  // The chosen move's own exact value, by a fresh full-width pass.
+  e_.ClearHashTables();
+  const RefBoard child = Child(b, e_.m_selectedMove);
+  child.Load();
+  e_.GenerateLegalMoves();
+  e_.m_rootEmpties = child.Empties();
+  e_.m_endgameMode = 1;
+  e_.m_selectivity = 128;
+  e_.m_wldSearch = 0;
+  unsigned char pole = 0;
+  int sel;
+  EXPECT_EQ(-e_.AlphaBeta(-64, 64, child.Empties(), 0, &pole, &sel), r);
 }
 
 TEST_F(SelectiveTest, WipeoutScoringFollowsTheEstimate) {

@@ -309,7 +309,7 @@ TEST_F(ScriptTest, ShortBoardTokensLeaveTheRestEmpty) {
   EXPECT_EQ(theEngine.m_selectedMove, 38);
 }
 
-TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsAnsweredWithoutTheSolver) {
+TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsSolvedExactly) {
   std::mt19937 rng(47);
   RefBoard b;
   do {
@@ -322,6 +322,7 @@ TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsAnsweredWithoutTheSolver) {
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(Parse(lines[0]).empties, 13);
+  EXPECT_TRUE(BitRefScoreIs(b, Parse(lines[0]).result)) << lines[0];
   EXPECT_TRUE(BitRefScoreIs(next, Parse(lines[1]).result)) << lines[1];
 }
 

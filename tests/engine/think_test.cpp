@@ -479,26 +479,28 @@ TEST_F(ThinkTest, NoLegalMoveGivesZero) {
   }
 }
 
-// A board with an empty centre square (a set-up or script board) is searched
-// as a midgame position: the bitboard solver cannot play those squares.
-TEST_F(ThinkTest, AnEmptyCentreSquareKeepsThePositionFromTheSolver) {
+// A board with an empty centre square (a set-up or script board) is solved
+// like any other: the flip functions cover the centre squares too.
+TEST_F(ThinkTest, AnEmptyCentreSquareIsSolvedExactly) {
   std::mt19937 rng(33);
   for (int k = 0; k < 6; ++k) {
     RefBoard b;
     do {
-      b = RandomGamePosition(rng, 12);
+      b = RandomGamePosition(rng, 11);
       b.cell[3 + k % 2][3 + (k / 2) % 2] = 0;
     } while (b.Moves().size() < 2);
-    e_.SetSearchLevel(0, 4, k < 3 ? 26 : 60, 22);
+    e_.SetSearchLevel(0, 4, 26, 22);
     e_.m_quickestWipeout = k == 5 ? 1 : 0;
     Load(b);
     e_.Think();
-    const int move = e_.m_selectedMove, xm = move / 10 - 1, ym = move % 10 - 1;
-    ASSERT_TRUE(xm >= 0 && xm < 8 && ym >= 0 && ym < 8 && b.IsLegal(xm, ym)) << move;
-    EXPECT_EQ(e_.m_endgameSearch, 0);
-    EXPECT_GT(e_.m_bestValue, -5000);
-    EXPECT_LT(e_.m_bestValue, 5000);
+    const std::map<int, int> scores = MoveScores(b);
+    ASSERT_EQ(scores.count(e_.m_selectedMove), 1u) << e_.m_selectedMove;
     EXPECT_TRUE(RefBoard::FromEngine() == b);
+    if (k == 5) continue;  // quickest-wipeout scoring values wipe-outs by their empties
+    const int r = BitRefScore(b);
+    EXPECT_EQ(e_.m_endgameSearch, 1);
+    EXPECT_EQ(e_.m_bestValue, r > 0 ? 5000 + r : r == 0 ? 5000 : r - 5000) << k;
+    EXPECT_EQ(scores.at(e_.m_selectedMove), r) << k;
   }
 }
 
@@ -743,7 +745,7 @@ TEST_F(ThinkTest, AGameAgainstItselfPlaysLegallyAndEndsAsItsLastSolvePredicted) 
   e_.m_setupMoves = 0;
   e_.NewGame();
   RefBoard ref = RefBoard::Start();
-  int predicted = 1000, wldSign = 2, solves = 0, lastMover = 0;
+  int predicted = 1000, wldSign = 2, solves = 0;
   for (int ply = 0; ply < 130; ++ply) {
     if (e_.m_moveCount == 0) {
       ASSERT_FALSE(ref.HasMove());
@@ -770,22 +772,17 @@ TEST_F(ThinkTest, AGameAgainstItselfPlaysLegallyAndEndsAsItsLastSolvePredicted) 
         if (empties <= 16) {
           EXPECT_TRUE(BitRefScoreIs(ref, r)) << empties;
         }
+        // Both sides play the solve's best move, so the result stays.
         if (predicted != 1000) {
-          if (lastMover == 0) {
-            EXPECT_LE(black, predicted) << empties;
-          } else {
-            EXPECT_GE(black, predicted) << empties;
-          }
+          EXPECT_EQ(black, predicted) << empties;
         }
         predicted = black;
-        lastMover = ref.side;
         ++solves;
       } else if (predicted == 1000) {
         if (wldSign != 2) {
-          EXPECT_TRUE(lastMover == 0 ? Sign(black) <= wldSign : Sign(black) >= wldSign) << empties;
+          EXPECT_EQ(Sign(black), wldSign) << empties;
         }
         wldSign = Sign(black);
-        lastMover = ref.side;
       }
     }
     e_.SetSelectedMove(move / 10, move % 10);

@@ -11,7 +11,6 @@
 
 namespace {
 
-bool IsCentre(int square) { return square == 27 || square == 28 || square == 35 || square == 36; }
 
 std::string Describe(const char* what, int square, uint64_t my, uint64_t opp, long long got,
                      long long want) {
@@ -98,7 +97,6 @@ int RefRowFlips(int mover, int opponent, int position) {
 std::string CheckFlipMembers(uint64_t my0, uint64_t opp0) {
   const RefBoard whole = BoardOfSets(my0, opp0);
   for (int square = 0; square < 64; ++square) {
-    if (IsCentre(square)) continue;
     const uint64_t bit = uint64_t{1} << square;
     const uint64_t my = my0 & ~bit, opp = opp0 & ~bit;
     RefBoard b = whole;

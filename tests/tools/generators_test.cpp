@@ -251,7 +251,7 @@ TEST(Generators, ZebraFlipListIsTheFlipTable) {
   // And the table's initialiser in the committed source is the same list.
   std::string list;
   for (const std::string& l : lines) list += l + "\n";
-  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp").find("{\nnullptr,\n" + list + "nullptr,"),
+  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp").find("{\nnullptr,\n" + list + "TestFlips_bitboard_d4,\n"),
             std::string::npos);
 }
 
