@@ -105,12 +105,30 @@ void CLogika::RunEndgameScript() {
     m_scriptLinesChanged = 0;
     g_bookOff = 1;
     const double t0 = g_moveClock.Elapsed();
-    Think();
-
-    const int v = m_bestValue;
-    const int r = v >= kSolvedOffset   ? v - kSolvedOffset
+    // A side to move that must pass gets the other side's result, negated,
+    // rather than Think's forced answer (a value left from before); with
+    // neither side able to move the game is over.
+    int sign = 1, r;
+    if (m_moveCount == 0) {
+      m_naradeB = 1 - m_naradeB;
+      GenerateLegalMoves();
+      sign = -1;
+    }
+    if (m_moveCount == 0) {
+      m_naradeB = 1 - m_naradeB;
+      GenerateLegalMoves();
+      r = OcenPoziciKonc();
+    } else {
+      Think();
+      const int v = m_bestValue;
+      r = sign * (v >= kSolvedOffset   ? v - kSolvedOffset
                   : v < -kSolvedOffset ? v + kSolvedOffset
-                                       : v;
+                                       : v);
+      if (sign < 0) {
+        m_naradeB = 1 - m_naradeB;
+        GenerateLegalMoves();
+      }
+    }
     char line[kScriptLineLength];
     FormatReportLine(line, sizeof line, i + 1, empties, r, g_moveClock.Elapsed() - t0,
                      m_pocetpozic - before);

@@ -326,6 +326,41 @@ TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsSolvedExactly) {
   EXPECT_TRUE(BitRefScoreIs(next, Parse(lines[1]).result)) << lines[1];
 }
 
+// A side to move that must pass is reported with the other side's exact
+// result negated; a finished game with its final score.
+TEST_F(ScriptTest, APassPositionAndAFinishedGameAreReportedExactly) {
+  std::mt19937 rng(48);
+  RefBoard pass, over;
+  bool havePass = false, haveOver = false;
+  while (!havePass || !haveOver) {
+    RefBoard b = RefBoard::Start();
+    while (!b.GameOver()) {
+      if (!b.HasMove()) {
+        if (!havePass && b.Empties() <= 12 && b.Empties() >= 4) {
+          pass = b;
+          havePass = true;
+        }
+        b.Pass();
+        continue;
+      }
+      const auto moves = b.Moves();
+      const auto [x, y] = moves[rng() % moves.size()];
+      b.Play(x, y);
+    }
+    if (!haveOver && b.Empties() > 0) {
+      over = b;
+      haveOver = true;
+    }
+  }
+  WriteScript({PositionLine(pass), PositionLine(over)});
+  Run();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(BitRefScoreIs(pass, Parse(lines[0]).result)) << lines[0];
+  EXPECT_EQ(Parse(lines[1]).result, over.FinalScore()) << lines[1];
+  EXPECT_EQ(m_naradeB, over.side);
+}
+
 TEST_F(ScriptTest, AMissingScriptRunsNothing) {
   dir_.Write("fforesult.txt", "old\r\n");
   e_.LoadEndgameScript("no-such-script.ffo");
