@@ -163,6 +163,8 @@ class DeveloperTest : public CommandsTest {
  protected:
   void SetUp() override {
     cwd_ = std::filesystem::current_path().string();
+    theEngine.m_useBook = 1;
+    theEngine.m_quickestWipeout = 0;
     ASSERT_TRUE(Start(nullptr, {"--developer-menus"}));
     FixedDepth(2, 4, 2);
   }
@@ -183,9 +185,23 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   }
   Menu(kCmdGenParita);
   Menu(kCmdGenFlipZV);
+  Menu(kCmdSavePatterns);
   RecordBasePath();
   EXPECT_TRUE(base.Exists("PARITA.CPP"));
   EXPECT_TRUE(base.Exists("HRAJKONCBB32INITn.CPP"));
+  EXPECT_TRUE(base.Exists("KavEvalN3.dat"));
+  // The items without their tools yet, and the two empty generator items,
+  // change nothing.
+  const RefBoard before = RefBoard::FromEngine();
+  for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
+                 kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
+                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
+                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+    EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
+    Menu(id);
+  }
+  EXPECT_TRUE(RefBoard::FromEngine() == before);
+  EXPECT_TRUE(messages_.boxes.empty());
 }
 
 TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {

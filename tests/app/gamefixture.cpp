@@ -70,6 +70,9 @@ int PumpSpy::calls() const { return g_spyCalls; }
 
 void GameTest::SetUp() {
   cwd_ = std::filesystem::current_path().string();
+  // The switches the window does not keep, as a fresh process has them.
+  theEngine.m_useBook = 1;
+  theEngine.m_quickestWipeout = 0;
   ASSERT_TRUE(Start());
   // Each test starts from a fresh game with the form's settings.
   Menu(kCmdNewGame);

@@ -645,10 +645,19 @@ TEST_F(SearchTest, ScreenshotDuringASearch) {
 }
 
 TEST_F(MoveDriverTest, ScreenshotAtTheGamesEnd) {
-  OpenPosition(PassPosition());
-  Click(6, 4);
-  Click(6, 8);
-  ASSERT_FALSE(Boxes().empty());
+  std::mt19937 rng(8);
+  auto ended = [&] {
+    for (const RecordedBox& box : Boxes())
+      if (box.caption == "End") return true;
+    return false;
+  };
+  for (int turn = 0; turn < 64 && !ended(); ++turn) {
+    const auto moves = Board().Moves();
+    ASSERT_FALSE(moves.empty());
+    const auto [x, y] = moves[rng() % moves.size()];
+    Click(x + 1, y + 1);
+  }
+  ASSERT_TRUE(ended());
   EXPECT_EQ(Boxes().back().caption, "End");
   View()->OnTimer(1);
   View()->InvalidateAll();
