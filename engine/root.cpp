@@ -119,7 +119,8 @@ int CLogika::SearchRoot() {
       const int x = move / 10, y = move % 10;
       m_selectedMove = move;
       const float bookValue = bookOn ? g_bookTree.GetMoveValue(x, y) : kBookNoValue;
-      const bool fromBook = bookValue > kBookNoValue;
+      // A value beyond any search value (a tool may store anything) is none.
+      const bool fromBook = bookValue > kBookNoValue && bookValue <= kBookValueLimit;
 
       ++m_pocetpozic;
       m_progressCounts[0] = i + 1;

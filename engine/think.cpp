@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/board.h"
 #include "engine/book.h"
 #include "engine/datafile.h"
 #include "engine/hostlink.h"
@@ -28,6 +29,13 @@ int BookValueToInt(float value) {
   if (!(value >= -kBookValueLimit && value <= kBookValueLimit))
     return static_cast<int>(kBookNoValue);
   return static_cast<int>(value);
+}
+
+// The bitboard solver has no flip functions for the four centre squares,
+// which a game never empties; a set-up or script board may.
+bool CentreOccupied() {
+  return SquareCode(3, 3) != 0 && SquareCode(3, 4) != 0 && SquareCode(4, 3) != 0 &&
+         SquareCode(4, 4) != 0;
 }
 
 bool IsListed(const MoveCode* moves, int count, MoveCode move) {
@@ -124,13 +132,17 @@ int CLogika::Think() {
   m_endgameSearch = 0;
   m_endgameMode = 0;
 
-  if (m_quickestWipeout == 0 && e > m_wldEmpties) {
+  // A board with an empty centre square cannot go to the solver: it is
+  // searched as a midgame position at any count.
+  const bool solvable = CentreOccupied();
+  if (!solvable || (m_quickestWipeout == 0 && e > m_wldEmpties)) {
     m_rootEmpties = e;
     m_wldSearch = 0;
     m_searchDepth = e;
     // About half of the e - WLD moves before the endgame are the engine's;
     // they share 70 % of the game's time, the rest is the endgame's.
-    m_timeBudget = 2 * (0.7 * m_timeLimit - g_engineClock.Elapsed()) / (e - m_wldEmpties);
+    const int moves = e > m_wldEmpties ? e - m_wldEmpties : 1;
+    m_timeBudget = 2 * (0.7 * m_timeLimit - g_engineClock.Elapsed()) / moves;
     const int v = SearchRoot();
     m_nodesAtLastCheck = m_pocetpozic;
     // Only a search stopped before its first root move had a value lands

@@ -21,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(f);
 
   // Loading runs the script: with the time already spent, the run stops at
-  // its first clock check.
+  // its first clock check; small tables keep the clearing between positions
+  // cheap.
   theEngine.SetSearchLevel(-1000, 9, 26, 22);
+  theEngine.HashBitsSetting(10);
+  theEngine.ReallocateHashIfChanged();
   theEngine.LoadEndgameScript(path.c_str());
   if (theEngine.m_scriptCount < 0 || theEngine.m_scriptCount > kScriptRoom) std::abort();
   for (int k = 0; k < theEngine.m_scriptCount; ++k) {

@@ -309,6 +309,22 @@ TEST_F(ScriptTest, ShortBoardTokensLeaveTheRestEmpty) {
   EXPECT_EQ(theEngine.m_selectedMove, 38);
 }
 
+TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsAnsweredWithoutTheSolver) {
+  std::mt19937 rng(47);
+  RefBoard b;
+  do {
+    b = RandomGamePosition(rng, 12);
+    b.cell[4][3] = 0;
+  } while (b.Moves().size() < 2);
+  const RefBoard next = FindPosition(rng, 8, 2);
+  WriteScript({PositionLine(b), PositionLine(next)});
+  Run();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Parse(lines[0]).empties, 13);
+  EXPECT_TRUE(BitRefScoreIs(next, Parse(lines[1]).result)) << lines[1];
+}
+
 TEST_F(ScriptTest, AMissingScriptRunsNothing) {
   dir_.Write("fforesult.txt", "old\r\n");
   e_.LoadEndgameScript("no-such-script.ffo");

@@ -479,6 +479,29 @@ TEST_F(ThinkTest, NoLegalMoveGivesZero) {
   }
 }
 
+// A board with an empty centre square (a set-up or script board) is searched
+// as a midgame position: the bitboard solver cannot play those squares.
+TEST_F(ThinkTest, AnEmptyCentreSquareKeepsThePositionFromTheSolver) {
+  std::mt19937 rng(33);
+  for (int k = 0; k < 6; ++k) {
+    RefBoard b;
+    do {
+      b = RandomGamePosition(rng, 12);
+      b.cell[3 + k % 2][3 + (k / 2) % 2] = 0;
+    } while (b.Moves().size() < 2);
+    e_.SetSearchLevel(0, 4, k < 3 ? 26 : 60, 22);
+    e_.m_quickestWipeout = k == 5 ? 1 : 0;
+    Load(b);
+    e_.Think();
+    const int move = e_.m_selectedMove, xm = move / 10 - 1, ym = move % 10 - 1;
+    ASSERT_TRUE(xm >= 0 && xm < 8 && ym >= 0 && ym < 8 && b.IsLegal(xm, ym)) << move;
+    EXPECT_EQ(e_.m_endgameSearch, 0);
+    EXPECT_GT(e_.m_bestValue, -5000);
+    EXPECT_LT(e_.m_bestValue, 5000);
+    EXPECT_TRUE(RefBoard::FromEngine() == b);
+  }
+}
+
 class BookThinkTest : public ThinkTest {
  protected:
   void SetUp() override {
@@ -523,6 +546,9 @@ TEST_F(BookThinkTest, AValuedBookMoveIsPlayedWithItsTruncatedValue) {
       EXPECT_EQ(e_.m_pocetpozic, 5) << "no search";
     } else {
       EXPECT_NE(e_.m_pocetpozic, 5) << c.value << ": searched";
+      // The root search does not take the value either.
+      EXPECT_GT(e_.m_bestValue, -5000) << c.value;
+      EXPECT_LT(e_.m_bestValue, 5000) << c.value;
       EXPECT_TRUE(e_.m_selectedMove == 36 || e_.m_selectedMove == 56 || e_.m_selectedMove == 34)
           << e_.m_selectedMove;
     }
