@@ -13,7 +13,6 @@
 #include "app/platform/controls.h"
 #include "app/platform/eventpump.h"
 #include "app/platform/messagebox.h"
-#include "app/platform/waitcursor.h"
 #include "app/resourceids.h"
 #include "app/windowstate.h"
 #include "engine/hostlink.h"
@@ -31,18 +30,6 @@ void NoticeBox(const char* text, const char* caption) {
   platform::ShowMessageBox(g_pView, text, caption);
 }
 
-// The engine's pump during long work: deliver what is pending, keep the wait
-// cursor up, refresh the status display.
-void PumpHook() {
-  platform::DispatchPendingEvents();
-  if (g_busyCursor) platform::ReassertWaitCursor();
-  if (g_pView) g_pView->UpdateStatus(g_hViewWnd);
-}
-
-void InvalidateHook() {
-  if (theApp.m_pMainWnd) theApp.m_pMainWnd->update();
-}
-
 }  // namespace
 
 void NoteStartupStep(const char* step) { Steps().push_back(step); }
@@ -57,8 +44,8 @@ void SetUpToolkit(QApplication& app) {
 
 void RegisterHostHooks() {
   HostHooks hooks;
-  hooks.pump = PumpHook;
-  hooks.invalidate = InvalidateHook;
+  hooks.pump = PumpWindowMessagesAndUpdateStatus;
+  hooks.invalidate = InvalidateMainFrame;
   hooks.notice = NoticeBox;
   hooks.sleep = platform::SleepMilliseconds;
   SetHostHooks(hooks);
@@ -69,13 +56,15 @@ bool CKavlindApp::InitInstance(const std::vector<std::string>& args) {
   // No per-user profile and no recent-file list are kept: nothing shows the
   // list and no other setting would go there.
 
-  // The command line: the first argument that is not a switch names a file.
+  // The command line: the first argument that is not a switch names a file;
+  // the switch "--developer-menus" makes the "Debug" and "GenCode" menus
+  // usable (as shipped they are greyed).
   const char* fileName = nullptr;
-  for (const std::string& arg : args)
-    if (!arg.empty() && arg[0] != '-') {
-      fileName = arg.c_str();
-      break;
-    }
+  bool developerMenus = false;
+  for (const std::string& arg : args) {
+    if (arg == "--developer-menus") developerMenus = true;
+    if (!fileName && !arg.empty() && arg[0] != '-') fileName = arg.c_str();
+  }
 
   // Document, frame (with its bars), view, the document's opening, then the
   // view's initial update.
@@ -87,6 +76,7 @@ bool CKavlindApp::InitInstance(const std::vector<std::string>& args) {
     return false;
   }
   m_pMainWnd->Commands().SetHandler(kCmdAppAbout, [this] { OnAppAbout(); });
+  if (developerMenus) m_pMainWnd->EnableDeveloperMenus();
   auto* view = new CKavlindView(m_pMainWnd);
   m_pMainWnd->SetView(view);
   const bool opened =

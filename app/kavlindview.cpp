@@ -1,6 +1,5 @@
 // The form view's controls, its initialisation from the engine's settings,
-// the search settings carried back to the engine, the set-up panel and the
-// refreshes of the status bar that belong to the form.
+// the search settings carried back to the engine and the set-up panel.
 #include "app/kavlindview.h"
 
 #include <QCheckBox>
@@ -27,9 +26,6 @@ T* Bind(platform::ControlSet& controls, int id) {
   return qobject_cast<T*>(controls.Control(id));
 }
 
-// Right edges of the status panes; the last one runs to the bar's end.
-const std::vector<int> kPaneEdges = {80, 140, 200, 260, 320, 460, 520, 570, -1};
-
 }  // namespace
 
 CKavlindView::CKavlindView(QWidget* parent) : platform::FormView(FormTemplate(), parent) {
@@ -51,6 +47,7 @@ CKavlindView::CKavlindView(QWidget* parent) : platform::FormView(FormTemplate(),
     c.On(id, platform::ControlEvent::kClicked, [this] { OnSearchSettingChanged(); });
   // Losing the focus in the midgame-depth edit does nothing.
   c.On(kCtlMidDepth, platform::ControlEvent::kLostFocus, [] {});
+  BindCommands();
 }
 
 CKavlindView::~CKavlindView() {
@@ -169,24 +166,4 @@ void CKavlindView::ShowSetupPanel(int show) {
                  kCtlDiscNone, kCtlBlackToMove, kCtlFinishSetup})
     c.Show(id, show != 0);
   c.Show(kCtlAnalysisList, show == 0);
-}
-
-void CKavlindView::UpdateStatus(QWidget*) {
-  if (g_noRedraw == 1) return;
-  // The layout is set on every refresh, so it survives whatever the frame
-  // does to its bar.
-  if (g_pStatusBar) g_pStatusBar->SetPanes(kPaneEdges);
-  // Side to move: the two marks share one place.
-  const bool white = theEngine.m_viewSideToMove != 0;
-  Controls().Show(kCtlWhiteToMoveMark, white);
-  Controls().Show(kCtlBlackToMoveMark, !white);
-}
-
-void CKavlindView::OnTimer(int) {
-  if (!g_pStatusBar) return;
-  char text[32];
-  g_engineClock.Format(text, "m:s");
-  g_pStatusBar->SetPaneText(7, QString::fromLatin1(text));
-  g_playerClock.Format(text, "m:s");
-  g_pStatusBar->SetPaneText(8, QString::fromLatin1(text));
 }

@@ -38,9 +38,75 @@ class CKavlindView : public platform::FormView {
   void InvalidateSquare(QWidget* hwnd, int x, int y);
   void InvalidateHintSquares(QWidget* hwnd);
 
+  // The move driver: a click turned into a square, then a set-up edit or the
+  // user's move and the engine's answer.
+  void OnLButtonUp(int px, int py) override;
+  void OnRButtonUp(int px, int py) override;
+  void HandleMove(int col, int row, int engineOnly);
+
   // The status display.
   void UpdateStatus(QWidget* hwnd);
+  void FillAnalysisList();
   void OnTimer(int id) override;
+  // The screen link's poll (the link itself is not part of this program yet).
+  void KurnikPoll();
+
+  // Commands of the menus, keys, toolbar and form.
+  void OnNewGame();
+  void OnOpenGame();
+  void OnSaveGame();
+  void OnRunEndgameScript();
+  void OnSaveScript();
+  void OnActivateThinking();
+  void OnAnalyzeMoves();
+  void OnBreakThinking();
+  void OnPause();
+  void OnGoBack();
+  void OnGoForward();
+  void OnSetupPosition();
+  void OnClearBoard();
+  void OnFinishSetup();
+  void OnResetHash();
+  void OnHash(int bits);
+  void OnOpeningBook();
+  void OnStopKey();
+  void OnAppExit();
+  void MoveCursor(int d);
+  void OnCursorLeft() { MoveCursor(0); }
+  void OnCursorUp() { MoveCursor(1); }
+  void OnCursorRight() { MoveCursor(2); }
+  void OnCursorDown() { MoveCursor(3); }
+  void OnCursorPlay() { MoveCursor(4); }
+  void OnKeyDown(int key) override;
+  void OnTrainingMode();
+  void OnQuickestWipeout();
+  void OnDiscBlack() { m_setupColour = 0; }
+  void OnDiscWhite() { m_setupColour = 1; }
+  void OnDiscNone() { m_setupColour = 2; }
+  void OnSaveToBook();
+  void OnDebugAction1();
+  void OnTestIndex();
+  void OnRePrint();
+  void OnSavePatterns();
+  void OnImportBooks();
+  void OnImportAutoplay();
+  void RunEndgameSet();
+  void OnEndgameTuning();
+  void OnLoadBin();
+  void OnSaveBin();
+  void OnAutoplayEndgameEval();
+  void OnAutoplayCompareVersions();
+  void OnAutoplayGetPositions();
+  void OnTestFlip();
+  void OnGenKonc59();
+  void OnGenLzeHrat();
+  void OnGenABKonc();
+  void OnGenLzeHrat59();
+  void OnGenKoncBB();
+  void OnGenKonc59BB();
+  void OnGenFlipZV();
+  void OnGenKonc58BB();
+  void OnGenParita();
 
   // Set-up disc colour radios (attached by InitView).
   QRadioButton* m_discBlack = nullptr;
@@ -82,6 +148,21 @@ class CKavlindView : public platform::FormView {
   QListWidget* m_analysisList = nullptr;
   int m_setupColour = 0;  // disc colour of set-up clicks: 0 Black, 1 White, 2 none
 
+  // The clocks the last Pause stopped, resumed by the next one.
+  bool m_pausedEngineClock = false, m_pausedPlayerClock = false, m_pausedMoveClock = false;
+
+  // The repaint after a change of the position: the changed squares, the
+  // hint dots and the cursor's old square.
+  void RepaintChanged();
+  // Binds the handlers of the menus, keys, toolbar and form.
+  void BindCommands();
+
   // The pictures a paint copies.
   platform::Bitmap m_tile, m_cursorGround, m_blackDisc, m_whiteDisc;
 };
+
+// The engine's call-backs into the window: deliver what is pending (no
+// shortcut keys, no command-state refresh), keep the wait cursor, refresh the
+// status display; and repaint the whole main frame.
+void PumpWindowMessagesAndUpdateStatus();
+void InvalidateMainFrame();

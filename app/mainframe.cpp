@@ -1,17 +1,25 @@
 // The main frame's creation, its enable rules and the hash-size check marks.
 #include "app/mainframe.h"
 
+#include <QTimer>
+
 #include "app/artwork.h"
 #include "app/kavlindapp.h"
+#include "app/kavlindview.h"
 #include "app/resourceids.h"
 #include "app/resources.h"
 #include "app/windowstate.h"
+#include "engine/hostlink.h"
 #include "engine/logika.h"
 
 CMainFrame* g_pMainFrame;
 platform::PaneStatusBar* g_pStatusBar;
 QToolBar* g_pToolBar;
 QWidget* g_hMainWnd;
+
+namespace {
+int g_commandDepth;
+}
 
 CMainFrame::CMainFrame() {
   g_pMainFrame = this;
@@ -82,3 +90,31 @@ void UpdateToolBar() {
 void UpdateHashMenuChecks() {
   if (g_pMainFrame) g_pMainFrame->UpdateHashMenu();
 }
+
+void CMainFrame::EnableDeveloperMenus() {
+  SetTopMenuEnabled("Debug", true);
+  SetTopMenuEnabled("GenCode", true);
+}
+
+bool CMainFrame::OnClose() {
+  if (g_thinking == 0 && g_commandDepth == 0) return true;
+  // As F8: the search ends at its next poll, a run after its game, a pause
+  // at once.
+  theEngine.m_stop = 1;
+  if (g_pView) g_pView->m_stopBatch = 1;
+  g_paused = 0;
+  m_closePending = true;
+  return false;
+}
+
+CommandScope::CommandScope() { ++g_commandDepth; }
+
+CommandScope::~CommandScope() {
+  if (--g_commandDepth != 0 || !g_pMainFrame || !g_pMainFrame->m_closePending) return;
+  CMainFrame* frame = g_pMainFrame;
+  frame->m_closePending = false;
+  // Delivered by the event loop once this command has returned to it.
+  QTimer::singleShot(0, frame, [frame] { frame->close(); });
+}
+
+int CommandScope::Depth() { return g_commandDepth; }

@@ -25,6 +25,33 @@ class CMainFrame : public platform::FrameWindow {
 
   // Check marks of the hash-size items from the engine's current setting.
   void UpdateHashMenu();
+
+  // Enables the "Debug" and "GenCode" menus (a developer's start switch).
+  void EnableDeveloperMenus();
+
+  // A close request that came while a command was running; the window closes
+  // once it has returned to the event loop.
+  bool ClosePending() const { return m_closePending; }
+
+ protected:
+  // While the engine thinks (or a command that pumps messages runs) a close
+  // request stops the search like F8 and waits; otherwise the window closes.
+  bool OnClose() override;
+
+ private:
+  friend class CommandScope;
+  bool m_closePending = false;
+};
+
+// Marks a command that runs the engine or pumps messages. The window is never
+// closed under one: a close request waits until the outermost has returned.
+class CommandScope {
+ public:
+  CommandScope();
+  ~CommandScope();
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+  static int Depth();
 };
 
 // The frame and its bars, for the rest of the window part.

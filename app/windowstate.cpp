@@ -9,6 +9,7 @@ int g_hideHints;
 int g_rightClick;
 int g_shownIcon;
 int g_gridLines = 1;
+int g_kurnikMode;
 platform::ColourRef g_boardColour;
 platform::ColourRef g_labelColour;
 

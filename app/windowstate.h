@@ -19,6 +19,7 @@ extern int g_hideHints;   // no legal-move dots
 extern int g_rightClick;  // the last board click was a right click
 extern int g_shownIcon;   // the expected result whose window icon is shown
 extern int g_gridLines;   // draw the board's grid lines; 1 and never changed
+extern int g_kurnikMode;  // the screen link is on (its boxes are hidden, so never)
 extern platform::ColourRef g_boardColour;  // behind the board
 extern platform::ColourRef g_labelColour;  // nothing shows it
 

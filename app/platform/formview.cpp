@@ -87,7 +87,9 @@ void FormView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
-  OnKeyDown(event->key());
+  // Only keys meant for the form itself: a key that a focused control left
+  // unused comes up to its parent here, and must not act on the form.
+  if (hasFocus()) OnKeyDown(event->key());
   QWidget::keyPressEvent(event);
 }
 

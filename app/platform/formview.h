@@ -41,6 +41,8 @@ class FormView : public QWidget {
   virtual void OnTimer(int id) { (void)id; }
   virtual void OnLButtonUp(int x, int y) { (void)x, (void)y; }
   virtual void OnRButtonUp(int x, int y) { (void)x, (void)y; }
+  // A key pressed while the form itself (not one of its controls) has the
+  // keyboard focus.
   virtual void OnKeyDown(int key) { (void)key; }
 
   void paintEvent(QPaintEvent* event) override;

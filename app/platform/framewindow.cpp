@@ -1,6 +1,7 @@
 // The top-level frame: bars, view, icons, fitting, idle pass and close.
 #include "app/platform/framewindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -48,6 +49,12 @@ void FrameWindow::SetSmallIcon(const QImage& small) {
 
 void FrameWindow::SetMenus(const std::vector<MenuSpec>& menus) {
   BuildMenuBar(menuBar(), menus, commands_);
+}
+
+void FrameWindow::SetTopMenuEnabled(const char* text, bool enabled) {
+  const QString title = QString::fromLatin1(text);
+  for (QAction* action : menuBar()->actions())
+    if (action->text() == title) action->setEnabled(enabled);
 }
 
 bool FrameWindow::CreateToolBar(const std::vector<ToolButtonSpec>& buttons, const QImage& strip,

@@ -31,6 +31,8 @@ class FrameWindow : public QMainWindow {
   QImage SmallIcon() const { return smallIcon_; }
 
   void SetMenus(const std::vector<MenuSpec>& menus);
+  // Enables or greys a top-level menu by its text.
+  void SetTopMenuEnabled(const char* text, bool enabled);
   // Creates the toolbar along the top edge; false when it has no buttons.
   bool CreateToolBar(const std::vector<ToolButtonSpec>& buttons, const QImage& strip,
                      int imageWidth);

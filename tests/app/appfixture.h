@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,8 +31,11 @@ class RecordingMessageBox : public platform::MessageBoxService {
   ~RecordingMessageBox() override { platform::SetMessageBoxService(nullptr); }
   void Show(QWidget*, const std::string& text, const std::string& caption) override {
     boxes.push_back({text, caption});
+    if (onShow) onShow(boxes.back());
   }
   std::vector<RecordedBox> boxes;
+  // Runs while the box would be up (the caller is blocked in it).
+  std::function<void(const RecordedBox&)> onShow;
 };
 
 class RecordingFileDialog : public platform::FileDialogService {

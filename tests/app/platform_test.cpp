@@ -18,6 +18,7 @@
 #include "app/platform/controls.h"
 #include "app/platform/dialogunits.h"
 #include "app/platform/eventpump.h"
+#include "app/platform/formview.h"
 #include "app/platform/framewindow.h"
 #include "app/platform/menus.h"
 #include "app/platform/paintsurface.h"
@@ -320,6 +321,37 @@ TEST(Accelerators, KeysDoNotActWhileAnEventPumpRuns) {
   QApplication::processEvents();
   EXPECT_EQ(f.runs[2], 1);
   EXPECT_EQ(f.edit->cursorPosition(), 2);
+}
+
+// A form with one radio button that records the keys it is given itself.
+class KeyForm : public platform::FormView {
+ public:
+  KeyForm()
+      : platform::FormView(platform::DialogTemplate{
+            100, 50, "", {{7, ControlKind::kRadioButton, "r", 5, 5, 30, 10}}}) {}
+  std::vector<int> keys;
+
+ protected:
+  void OnDraw(platform::PaintSurface&) override {}
+  void OnKeyDown(int key) override { keys.push_back(key); }
+};
+
+TEST(FormKeys, OnlyKeysForTheFormItselfReachIt) {
+  KeyForm form;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // A key the focused control leaves unused does not come up to the form.
+  form.Controls().Focus(7);
+  ASSERT_TRUE(form.Controls().Control(7)->hasFocus());
+  QTest::keyClick(form.Controls().Control(7), Qt::Key_F8);
+  EXPECT_TRUE(form.keys.empty());
+  // With the focus on the form itself it does.
+  form.setFocusPolicy(Qt::StrongFocus);
+  form.setFocus();
+  ASSERT_TRUE(form.hasFocus());
+  QTest::keyClick(&form, Qt::Key_F8);
+  EXPECT_EQ(form.keys, std::vector<int>({Qt::Key_F8}));
 }
 
 TEST(Accelerators, IdlePassNeverRunsFromInsideAPump) {
