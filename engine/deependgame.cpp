@@ -65,6 +65,23 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
     if (m_stop == 0 && m_useHash == 1 && m_endHash) StoreEndgameHash(m_endHash, p, v, m, b);
   };
 
+  // The child just played (its move turned f discs and left the mover's
+  // discs in g_flips): the table's value when it settles the window, else the
+  // child's search, stored.
+  auto child = [&](int f, int childHint) {
+    const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
+    const uint32_t fh = g_flips.high, fl = g_flips.low;
+    HashProbe p;
+    ProbeEndgameHash(&p, ch, cl, fh, fl);
+    int v;
+    if (!TableValue(p, maxvysl, beta, &v)) {
+      v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, childHint, ch, cl, fh, fl,
+                        -(diff + 2 * f + 1), empties - 1);
+      store(p, v, maxvysl, beta);
+    }
+    return v;
+  };
+
   // The move the table or the caller suggests goes first.
   const int first = *bestPole;
   if (first) {
@@ -74,17 +91,8 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
           TestFlips_bitboard_Pole[first](mybits_high, mybits_low, oppbits_high, oppbits_low);
       if (f > 0) {
         jdehrat = 1;
-        const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
-        const uint32_t fh = g_flips.high, fl = g_flips.low;
         m_prazdnedalsi[ppole] = m_prazdnedalsi[first];
-        HashProbe p;
-        ProbeEndgameHash(&p, ch, cl, fh, fl);
-        int v;
-        if (!TableValue(p, maxvysl, beta, &v)) {
-          v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, 0, ch, cl, fh, fl, -(diff + 2 * f + 1),
-                            empties - 1);
-          store(p, v, maxvysl, beta);
-        }
+        const int v = child(f, 0);
         m_prazdnedalsi[ppole] = first;
         if (m_stop == 1) return alfa;
         if (v > maxvysl) {
@@ -103,17 +111,8 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
           TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
       if (f == 0) continue;
       jdehrat = 1;
-      const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
-      const uint32_t fh = g_flips.high, fl = g_flips.low;
       m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
-      HashProbe p;
-      ProbeEndgameHash(&p, ch, cl, fh, fl);
-      int v;
-      if (!TableValue(p, maxvysl, beta, &v)) {
-        v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, 1, ch, cl, fh, fl, -(diff + 2 * f + 1),
-                          empties - 1);
-        store(p, v, maxvysl, beta);
-      }
+      const int v = child(f, 1);
       m_prazdnedalsi[ppole] = pole;
       if (m_stop == 1) return maxvysl;
       if (v > maxvysl) {
