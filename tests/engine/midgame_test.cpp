@@ -30,19 +30,8 @@ class MidgameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillRandomWeights(1);
-    // The settings file of the run folder may name any size.
-    e_.HashBitsSetting(17);
-    e_.ReallocateHashIfChanged();
-    e_.m_useHash = 0;
-    e_.m_endgameMode = 0;
-    e_.m_wipeoutScoring = 0;
-    e_.m_stop = 0;
-    e_.m_fixedDepth = 1;
-    e_.m_checkInterval = 1000000000;
-    e_.m_pocetpozic = 0;
-    e_.m_nodesAtLastCheck = 0;
+    ResetSearchState(e_);
     e_.m_selectivity = 7;
-    e_.m_endgameSearch = 0;
     g_trainingMode = 0;
     g_paused = 0;
   }

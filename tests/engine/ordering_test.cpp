@@ -22,17 +22,7 @@ class OrderingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillRandomWeights(3);
-    // The settings file of the run folder may name any size.
-    e_.HashBitsSetting(17);
-    e_.ReallocateHashIfChanged();
-    e_.m_useHash = 0;
-    e_.m_endgameMode = 0;
-    e_.m_wipeoutScoring = 0;
-    e_.m_stop = 0;
-    e_.m_fixedDepth = 1;
-    e_.m_checkInterval = 1000000000;
-    e_.m_pocetpozic = 0;
-    e_.m_nodesAtLastCheck = 0;
+    ResetSearchState(e_);
     e_.m_selectivity = 128;
   }
   void TearDown() override { ClearAllWeights(); }

@@ -30,19 +30,8 @@ class RootTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillRandomWeights(5);
-    // The settings file of the run folder may name any size.
-    e_.HashBitsSetting(17);
-    e_.ReallocateHashIfChanged();
-    e_.m_useHash = 0;
-    e_.m_stop = 0;
-    e_.m_fixedDepth = 1;
+    ResetSearchState(e_);
     e_.m_midDepth = 4;
-    e_.m_checkInterval = 1000000000;
-    e_.m_pocetpozic = 0;
-    e_.m_nodesAtLastCheck = 0;
-    e_.m_endgameSearch = 0;
-    e_.m_endgameMode = 0;
-    e_.m_wipeoutScoring = 0;
     e_.m_quickestWipeout = 0;
     e_.m_autoplay = AutoplaySettings{};
     e_.m_randomLoss = 0;

@@ -142,3 +142,18 @@ int ReferenceMobility(const RefBoard& b) {
   for (const auto& [x, y] : b.Moves()) n += (x == 0 || x == 7) && (y == 0 || y == 7) ? 2 : 1;
   return n;
 }
+
+void ResetSearchState(CLogika& e) {
+  e.HashBitsSetting(17);
+  e.ReallocateHashIfChanged();
+  e.ClearHashTables();
+  e.m_useHash = 0;
+  e.m_endgameMode = 0;
+  e.m_endgameSearch = 0;
+  e.m_wipeoutScoring = 0;
+  e.m_stop = 0;
+  e.m_fixedDepth = 1;
+  e.m_checkInterval = 1000000000;
+  e.m_pocetpozic = 0;
+  e.m_nodesAtLastCheck = 0;
+}

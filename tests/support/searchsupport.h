@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/logika.h"
 #include "tests/support/refboard.h"
 
 // Fills every EvalN weight with a value in -range/100..range/100 discs and
@@ -13,6 +14,10 @@
 void FillRandomWeights(uint32_t seed, int range = 300);
 // Sets the EvalN, EvalN2 and EvalN3 weights back to zero.
 void ClearAllWeights();
+
+// A quiet search state for tests: 2^17-entry tables (cleared), the table off,
+// midgame mode, no wipe-out scoring, fixed depth without polls, node counts at 0.
+void ResetSearchState(CLogika& e);
 
 // The position as the engine holds it: line words, counts, side, empty list.
 struct BoardSnapshot {
