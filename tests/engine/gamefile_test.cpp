@@ -12,27 +12,20 @@
 #include "engine/datafile.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
+#include "tests/support/gamefolder.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
 CLogika& E() { return theEngine; }
 
-class GameFiles : public ::testing::Test {
+class GameFiles : public GameFolderTest {
  protected:
   void SetUp() override {
-    cd_ = std::make_unique<ChdirGuard>(dir_.path());
-    RecordBasePath();
-    g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
-    E().m_setupMoves = 0;
-    E().NewGame();
+    GameFolderTest::SetUp();
     // Loading a script runs it: with the time already spent, a run stops at
     // its first clock check, so these tests see the reader's work alone.
     E().SetSearchLevel(-1000, 9, 26, 22);
-  }
-  void TearDown() override {
-    cd_.reset();
-    RecordBasePath();
   }
   // Writes `content` to a file and reads it as a game.
   void ReadGame(const std::string& content) {
@@ -43,50 +36,7 @@ class GameFiles : public ::testing::Test {
     dir_.Write("script.txt", content);
     E().LoadEndgameScript(dir_.File("script.txt").c_str());
   }
-  std::string LastGame() const { return dir_.Read("lastgame.txt"); }
-
-  ScratchDir dir_;
-  std::unique_ptr<ChdirGuard> cd_;
 };
-
-// The engine's position is whole and is the reference board: the line words
-// agree, counts and the empty list follow the board, no field holds 3, and
-// the legal-move list is the side to move's.
-::testing::AssertionResult Consistent(const RefBoard& want) {
-  const RefBoard now = RefBoard::FromEngine();
-  if (!(now == want)) return ::testing::AssertionFailure() << "board or side differs";
-  for (int x = 1; x <= 8; ++x)
-    for (int y = 0; y < 8; ++y)
-      if (((m_r[x] >> (2 * y)) & 3) == 3) return ::testing::AssertionFailure() << "code 3";
-  int cols[10], diags[17], anti[17];
-  std::copy(m_cols, m_cols + 10, cols);
-  std::copy(m_diags, m_diags + 17, diags);
-  std::copy(m_antiDiags, m_antiDiags + 17, anti);
-  const int empties = m_cislotahu, white = m_pocetB;
-  std::vector<int> poles;
-  for (int p = m_prazdnedalsi[0]; p != 0 && poles.size() <= 64; p = m_prazdnedalsi[p])
-    poles.push_back(p);
-  std::vector<int> listed(E().m_moveList, E().m_moveList + E().m_moveCount);
-  int next[65], prev[65];
-  std::copy(m_prazdnedalsi, m_prazdnedalsi + 65, next);
-  std::copy(m_emptyPrev, m_emptyPrev + 65, prev);
-  want.Load();
-  const bool same = std::equal(cols, cols + 10, m_cols) && std::equal(diags, diags + 17, m_diags) &&
-                    std::equal(anti, anti + 17, m_antiDiags);
-  std::vector<int> wantPoles;
-  for (int p = m_prazdnedalsi[0]; p != 0; p = m_prazdnedalsi[p]) wantPoles.push_back(p);
-  std::copy(next, next + 65, m_prazdnedalsi);
-  std::copy(prev, prev + 65, m_emptyPrev);
-  if (!same) return ::testing::AssertionFailure() << "line words disagree";
-  if (empties != want.Empties() || white != want.Count(2))
-    return ::testing::AssertionFailure() << "counts " << empties << " " << white;
-  if (poles != wantPoles) return ::testing::AssertionFailure() << "empty list";
-  std::vector<int> moves;
-  for (const auto& [x, y] : want.Moves()) moves.push_back((x + 1) * 10 + y + 1);
-  std::sort(listed.begin(), listed.end());
-  if (listed != moves) return ::testing::AssertionFailure() << "legal-move list";
-  return ::testing::AssertionSuccess();
-}
 
 std::string BoardText(const RefBoard& b) {
   std::string s(64, '-');
@@ -149,13 +99,13 @@ TEST_F(GameFiles, SavedGamesReadBackIntoTheSameGame) {
     E().NewGame();
     ASSERT_EQ(E().ReadGameFile(path.c_str()), 1);
     WindowPass();
-    ASSERT_TRUE(Consistent(b)) << moves;
+    ASSERT_TRUE(EngineHoldsPosition(b)) << moves;
     EXPECT_EQ(std::string(E().m_gameRecord.moves), moves);
     EXPECT_EQ(E().m_gameRecord.startEmpties, 60);
     EXPECT_EQ(g_bookTree.m_pathDepth, static_cast<int>(moves.size() / 2));
     // The loaded game can be taken back to its start, move by move.
     for (size_t k = 0; k < moves.size() / 2; ++k) ASSERT_EQ(E().StepMoves(-1), 1);
-    EXPECT_TRUE(Consistent(RefBoard::Start()));
+    EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
   }
 }
 
@@ -167,7 +117,7 @@ TEST_F(GameFiles, SavedPositionGamesReadBack) {
     b = PassIfStuck(b);
     b.Load();
     EXPECT_EQ(E().ApplyEditedPosition(b.side), 1);
-    ASSERT_TRUE(Consistent(b));
+    ASSERT_TRUE(EngineHoldsPosition(b));
     const std::string start = BoardText(b) + (b.side ? " O " : " X ");
     const std::string moves = PlayRandom(rng, b, static_cast<int>(rng() % 10));
     if (!moves.empty()) {
@@ -179,7 +129,7 @@ TEST_F(GameFiles, SavedPositionGamesReadBack) {
     E().NewGame();
     ASSERT_EQ(E().ReadGameFile(path.c_str()), 1);
     WindowPass();
-    ASSERT_TRUE(Consistent(b));
+    ASSERT_TRUE(EngineHoldsPosition(b));
     EXPECT_EQ(g_bookOff, 1);
   }
 }
@@ -195,7 +145,7 @@ TEST_F(GameFiles, ScriptFormatReadsBackAsGameAndAsScriptLine) {
     EXPECT_EQ(text, BoardText(b) + (b.side ? " O" : " X") + "\r\n");
     E().NewGame();
     ASSERT_EQ(E().ReadGameFile(path.c_str()), 1);
-    EXPECT_TRUE(Consistent(b));
+    EXPECT_TRUE(EngineHoldsPosition(b));
     E().LoadEndgameScript(path.c_str());
     ASSERT_EQ(E().m_scriptCount, 1);
     EXPECT_EQ(std::string(E().m_scriptPositions[0].board), BoardText(b));
@@ -217,7 +167,7 @@ TEST_F(GameFiles, MoveListFollowsTheBook) {
   ReadGame("F5D6C3D3C4");
   RefBoard b = RefBoard::Start();
   for (const char* m : {"F5", "D6", "C3", "D3", "C4"}) b.Play(m[0] - 'A', '8' - m[1]);
-  EXPECT_TRUE(Consistent(b));
+  EXPECT_TRUE(EngineHoldsPosition(b));
   EXPECT_EQ(g_bookOff, 0);
   EXPECT_EQ(g_bookTree.m_pathDepth, 5);
   EXPECT_EQ(g_bookTree.m_symmetry, 3);
@@ -258,14 +208,14 @@ TEST_F(GameFiles, LoadedBoardLimitsTakeBacks) {
   RefBoard b = RandomGamePosition(rng, 20);
   while (b.Empties() != 20 || !b.HasMove()) b = RandomGamePosition(rng, 20);
   ReadGame(BoardText(b) + (b.side ? " O" : " X"));
-  EXPECT_TRUE(Consistent(b));
+  EXPECT_TRUE(EngineHoldsPosition(b));
   EXPECT_EQ(E().m_gameRecord.startEmpties, 20);
   RefBoard after = b;
   PlayRandom(rng, after, 2);
   EXPECT_EQ(E().StepMoves(-1), 1);
   EXPECT_EQ(E().StepMoves(-1), 1);
   EXPECT_EQ(E().StepMoves(-1), 0);
-  EXPECT_TRUE(Consistent(b));
+  EXPECT_TRUE(EngineHoldsPosition(b));
 }
 
 TEST_F(GameFiles, RunningRecordOfABoardWithoutMoves) {
@@ -320,7 +270,7 @@ TEST_F(GameFiles, DamagedGameFiles) {
       want.Play(m[0] - 'A', '8' - m[1]);
     }
     if (c.flipped) want.Pass();
-    EXPECT_TRUE(Consistent(want)) << c.name;
+    EXPECT_TRUE(EngineHoldsPosition(want)) << c.name;
   }
 }
 
@@ -338,15 +288,15 @@ TEST_F(GameFiles, RecordsWithSkippedTurnsReplayExactly) {
   ASSERT_GE(again.first, 0);
   black.Play(again.first, again.second);
   ReadGame("F5" + Square(again.first, again.second));
-  ASSERT_TRUE(Consistent(black));
+  ASSERT_TRUE(EngineHoldsPosition(black));
   ASSERT_EQ(E().StepMoves(-2), 1);
-  EXPECT_TRUE(Consistent(RefBoard::Start()));
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
   ASSERT_EQ(E().StepMoves(2), 1);
   RefBoard replayed = black;
   if (!replayed.HasMove()) replayed.Pass();
-  EXPECT_TRUE(Consistent(replayed));
+  EXPECT_TRUE(EngineHoldsPosition(replayed));
   ASSERT_EQ(E().StepMoves(-2), 1);
-  EXPECT_TRUE(Consistent(RefBoard::Start()));
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
 }
 
 TEST_F(GameFiles, MissingFilesLoadNothing) {
@@ -428,7 +378,7 @@ TEST_F(GameFiles, ScriptOfBinaryJunk) {
     }
     ReadGame(junk);
     ASSERT_GE(m_cislotahu, 0);
-    ASSERT_TRUE(Consistent(RefBoard::FromEngine()));
+    ASSERT_TRUE(EngineHoldsPosition(RefBoard::FromEngine()));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/datafile.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
+#include "tests/support/gamefolder.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -19,62 +20,7 @@ namespace {
 CLogika& E() { return theEngine; }
 
 // Every test works in its own folder, where "lastgame.txt" goes.
-class GameState : public ::testing::Test {
- protected:
-  void SetUp() override {
-    cd_ = std::make_unique<ChdirGuard>(dir_.path());
-    RecordBasePath();
-    g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
-    E().m_setupMoves = 0;
-    E().NewGame();
-  }
-  void TearDown() override {
-    cd_.reset();
-    RecordBasePath();
-  }
-  std::string LastGame() const { return dir_.Read("lastgame.txt"); }
-
-  ScratchDir dir_;
-  std::unique_ptr<ChdirGuard> cd_;
-};
-
-// The engine's whole position is the reference board: the four line-word
-// arrays, counts, side, the empty list in pole order, the legal-move list.
-::testing::AssertionResult Consistent(const RefBoard& want) {
-  const RefBoard now = RefBoard::FromEngine();
-  if (!(now == want)) return ::testing::AssertionFailure() << "board or side differs";
-  const int r[10] = {m_r[0], m_r[1], m_r[2], m_r[3], m_r[4],
-                     m_r[5], m_r[6], m_r[7], m_r[8], m_r[9]};
-  int cols[10], diags[17], anti[17];
-  std::copy(m_cols, m_cols + 10, cols);
-  std::copy(m_diags, m_diags + 17, diags);
-  std::copy(m_antiDiags, m_antiDiags + 17, anti);
-  const int empties = m_cislotahu, white = m_pocetB;
-  std::vector<int> poles;
-  for (int p = m_prazdnedalsi[0]; p != 0 && poles.size() <= 64; p = m_prazdnedalsi[p])
-    poles.push_back(p);
-  std::vector<int> listed(E().m_moveList, E().m_moveList + E().m_moveCount);
-  int next[65], prev[65];
-  std::copy(m_prazdnedalsi, m_prazdnedalsi + 65, next);
-  std::copy(m_emptyPrev, m_emptyPrev + 65, prev);
-
-  want.Load();
-  bool same = std::equal(r, r + 10, m_r) && std::equal(cols, cols + 10, m_cols) &&
-              std::equal(diags, diags + 17, m_diags) && std::equal(anti, anti + 17, m_antiDiags);
-  std::vector<int> wantPoles;
-  for (int p = m_prazdnedalsi[0]; p != 0; p = m_prazdnedalsi[p]) wantPoles.push_back(p);
-  std::copy(next, next + 65, m_prazdnedalsi);
-  std::copy(prev, prev + 65, m_emptyPrev);
-  if (!same) return ::testing::AssertionFailure() << "line words disagree";
-  if (empties != want.Empties() || white != want.Count(2))
-    return ::testing::AssertionFailure() << "counts " << empties << " " << white;
-  if (poles != wantPoles) return ::testing::AssertionFailure() << "empty list";
-  std::vector<int> moves;
-  for (const auto& [x, y] : want.Moves()) moves.push_back((x + 1) * 10 + y + 1);
-  std::sort(listed.begin(), listed.end());
-  if (listed != moves) return ::testing::AssertionFailure() << "legal-move list";
-  return ::testing::AssertionSuccess();
-}
+using GameState = GameFolderTest;
 
 std::vector<int> Changed() {
   return std::vector<int>(E().m_changedSquares, E().m_changedSquares + E().m_changedCount);
@@ -110,7 +56,7 @@ TEST_F(GameState, NewGameFromTheStart) {
   EXPECT_EQ(E().m_endHash[b].check, 0u);
   EXPECT_EQ(g_bookTree.m_currentNode, 0);
   EXPECT_EQ(g_bookOff, 0);
-  EXPECT_TRUE(Consistent(RefBoard::Start()));
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
 }
 
 TEST_F(GameState, PlayingD3) {
@@ -144,7 +90,7 @@ TEST_F(GameState, IllegalOrAbsentMovesAreRefused) {
   for (int code : {11, 44, 0, 99, -5}) {
     E().m_selectedMove = code;
     EXPECT_EQ(E().PlaySelectedMove(), 0) << code;
-    EXPECT_TRUE(Consistent(RefBoard::Start()));
+    EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
   }
   EXPECT_FALSE(dir_.Exists("lastgame.txt"));
 }
@@ -165,7 +111,7 @@ TEST_F(GameState, RandomGamesMatchTheReference) {
       b.Play(xm, ym);
       WindowMove((xm + 1) * 10 + ym + 1);
       if (!b.HasMove()) b.Pass();  // as the window passes, also at the end
-      ASSERT_TRUE(Consistent(b));
+      ASSERT_TRUE(EngineHoldsPosition(b));
       // The squares that changed: the move and every turned disc, in code order.
       std::vector<int> want;
       for (int x = 0; x < 8; ++x)
@@ -240,7 +186,7 @@ TEST_F(GameState, EditedBoardBecomesTheSetUp) {
   EXPECT_EQ(E().StepMoves(1), 0);
 
   E().NewGame();
-  EXPECT_TRUE(Consistent(want));
+  EXPECT_TRUE(EngineHoldsPosition(want));
   EXPECT_EQ(E().m_gameRecord.startEmpties, 54);
   EXPECT_EQ(std::string(E().m_gameRecord.board), std::string(line, 64));
   EXPECT_EQ(std::string(E().m_gameRecord.side), "O");
@@ -256,7 +202,7 @@ TEST_F(GameState, SetUpGamesStopTakeBacksAtTheirStart) {
   E().UpdateViewSnapshot();
   E().RebuildAfterEdit(start.side);
   E().NewGame();
-  ASSERT_TRUE(Consistent(start));
+  ASSERT_TRUE(EngineHoldsPosition(start));
   char line[67];
   E().BoardToText(line);
   RefBoard b = start;
@@ -266,9 +212,9 @@ TEST_F(GameState, SetUpGamesStopTakeBacksAtTheirStart) {
   const std::string move = {static_cast<char>('A' + m1.first), static_cast<char>('8' - m1.second)};
   EXPECT_EQ(LastGame(), std::string(line) + " " + move);
   EXPECT_EQ(E().StepMoves(-1), 1);
-  EXPECT_TRUE(Consistent(start));
+  EXPECT_TRUE(EngineHoldsPosition(start));
   EXPECT_EQ(E().StepMoves(-1), 0);
-  EXPECT_TRUE(Consistent(start));
+  EXPECT_TRUE(EngineHoldsPosition(start));
 }
 
 // Boards with fewer than four discs have more than 60 empties; their moves
@@ -284,14 +230,14 @@ TEST_F(GameState, SparseSetUpsPlay) {
   E().RebuildAfterEdit(0);
   EXPECT_EQ(m_cislotahu, 62);
   E().NewGame();
-  ASSERT_TRUE(Consistent(b));
+  ASSERT_TRUE(EngineHoldsPosition(b));
   WindowMove(31);  // C8
   b.Play(2, 0);
   if (!b.HasMove()) b.Pass();
-  EXPECT_TRUE(Consistent(b));
+  EXPECT_TRUE(EngineHoldsPosition(b));
   EXPECT_EQ(m_cislotahu, 61);
   ASSERT_EQ(E().StepMoves(-1), 1);
-  EXPECT_TRUE(Consistent(start));
+  EXPECT_TRUE(EngineHoldsPosition(start));
   EXPECT_EQ(E().StepMoves(-1), 0);
 }
 
@@ -312,7 +258,7 @@ TEST_F(GameState, ReplayLimitAcrossNewMovesAndLoads) {
   EXPECT_EQ(E().StepMoves(1), 0);
   RefBoard b = RefBoard::Start();
   b.Play(5, 3);
-  EXPECT_TRUE(Consistent(b));
+  EXPECT_TRUE(EngineHoldsPosition(b));
 }
 
 TEST_F(GameState, ApplyingTheEditLoadsTheBoard) {
@@ -323,7 +269,7 @@ TEST_F(GameState, ApplyingTheEditLoadsTheBoard) {
   EXPECT_EQ(E().ApplyEditedPosition(1), 1);
   RefBoard want = b;
   want.side = 1;
-  EXPECT_TRUE(Consistent(want));
+  EXPECT_TRUE(EngineHoldsPosition(want));
   EXPECT_EQ(g_bookOff, 1);
   EXPECT_EQ(E().m_setupMoves, 0);
   EXPECT_EQ(E().m_gameRecord.startEmpties, want.Empties());
