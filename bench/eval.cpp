@@ -1,6 +1,8 @@
 // Pattern evaluation: evaluations per second on the search's path
-// (ComputePatternIndices, then EvaluateN2) over random midgame positions with
-// full random weights, and the time to load both weight files.
+// (EvaluateN2ForMover, the value below 46 empties) over random midgame
+// positions with full random weights, the same through the index record
+// (ComputePatternIndices, then EvaluateN2), and the time to load both weight
+// files. The checksum is the sum of the truncated values of the search's path.
 #include <unistd.h>
 
 #include <cstdio>
@@ -104,16 +106,14 @@ int RunEval(int argc, char** argv) {
   }
 
   long long sink = 0;
-  // Seconds for `rounds` passes over the first `used` positions, without the
-  // cost of copying each position into place.
-  auto timeEvaluations = [&](int used, int passes) {
+  // Seconds for `passes` passes over the first `used` positions of one
+  // evaluation path, without the cost of copying each position into place.
+  auto timeEvaluations = [&](int used, int passes, auto evaluate) {
     double t0 = BenchSeconds();
     for (int round = 0; round < passes; ++round)
       for (int i = 0; i < used; ++i) {
         Put(positions[i]);
-        ComputePatternIndices();
-        const double v = theEngine.EvaluateN2(m_cislotahu);
-        sink += static_cast<int>(m_naradeB == 1 ? -v : v);
+        sink += evaluate();
       }
     const double withCopy = BenchSeconds() - t0;
     t0 = BenchSeconds();
@@ -125,11 +125,28 @@ int RunEval(int argc, char** argv) {
     const double copyOnly = BenchSeconds() - t0;
     return withCopy > copyOnly ? withCopy - copyOnly : withCopy;
   };
+  // The search's static evaluation below 46 empties, for the side to move.
+  auto search = [] { return static_cast<int>(theEngine.EvaluateN2ForMover(m_cislotahu)); };
+  // The same value through the index record: the builder, then EvaluateN2.
+  auto record = [] {
+    ComputePatternIndices();
+    const double v = theEngine.EvaluateN2(m_cislotahu);
+    return static_cast<int>(m_naradeB == 1 ? -v : v);
+  };
   const double evals = double(count) * rounds;
-  const double cold = timeEvaluations(count, rounds);
   const int few = count < 64 ? count : 64;
-  const double hot = timeEvaluations(few, static_cast<int>(evals / few));
-  const double hotEvals = double(few) * static_cast<int>(evals / few);
+  const int hotPasses = static_cast<int>(evals / few);
+  const double hotEvals = double(few) * hotPasses;
+  const double cold = timeEvaluations(count, rounds, search);
+  const double hot = timeEvaluations(few, hotPasses, search);
+  const long long searchSink = sink;
+  sink = 0;
+  const double recordCold = timeEvaluations(count, rounds, record);
+  const double recordHot = timeEvaluations(few, hotPasses, record);
+  if (sink != searchSink) {
+    std::printf("eval: the two paths disagree\n");
+    return 1;
+  }
 
   FigureInt("eval_positions", count);
   FigureInt("eval_rounds", rounds);
@@ -138,6 +155,9 @@ int RunEval(int argc, char** argv) {
   // The same 64 positions over and over: the weights they read stay cached.
   Figure("evals_per_second_cached", hotEvals / hot, "%.0f");
   Figure("eval_ns_cached", hot / hotEvals * 1e9, "%.1f");
+  // ComputePatternIndices + EvaluateN2, the path through PatternIndices.
+  Figure("record_eval_ns", recordCold / evals * 1e9, "%.1f");
+  Figure("record_eval_ns_cached", recordHot / hotEvals * 1e9, "%.1f");
   Figure("load_evaln_ms_median", Median(loadN));
   Figure("load_evaln2_ms_median", Median(loadN2));
   Figure("load_both_ms_median", Median(loadN) + Median(loadN2));
@@ -146,7 +166,7 @@ int RunEval(int argc, char** argv) {
 }
 
 BenchRegistrar registrar({"eval", "eval [positions] [rounds]",
-                          "ComputePatternIndices + EvaluateN2 per second; weight-file load time",
+                          "the search's static evaluation per second; weight-file load time",
                           RunEval});
 
 }  // namespace

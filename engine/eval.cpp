@@ -23,11 +23,10 @@ constexpr int kEdge8 = PatternFirst(::kEdge8);
 constexpr int kRC1Mirror = PatternFirst(::kRC1Mirror);
 constexpr int k3x3Mirror = PatternFirst(::k3x3Mirror);
 
-// Sum of the base instances' weights in one row of an int16 set; with kSwap
-// every index is read with the colours exchanged.
+// Sum of the base instances' weights in one row of an int16 set, for the
+// indices x; with kSwap every index is read with the colours exchanged.
 template <bool kSwap, int Rows>
-int RowSum(const Int16Tables<Rows>& w, int r) {
-  const int* const x = PatternIndices;
+int RowSum(const Int16Tables<Rows>& w, int r, const int* x) {
   auto at = [](const int16_t* row, int index) -> int {
     return row[kSwap ? ColourSwapIndex[index] : index];
   };
@@ -55,8 +54,49 @@ int RowSum(const Int16Tables<Rows>& w, int r) {
 
 template <int Rows>
 double SideToMoveRow(const Int16Tables<Rows>& w, int r) {
-  if (m_naradeB == 1) return -(RowSum<true>(w, r) * 0.01);
-  return RowSum<false>(w, r) * 0.01;
+  if (m_naradeB == 1) return -(RowSum<true>(w, r, PatternIndices) * 0.01);
+  return RowSum<false>(w, r, PatternIndices) * 0.01;
+}
+
+// A pattern's row in an int16 set.
+template <int Rows>
+[[gnu::always_inline]] inline const int16_t* PatternRow(const Int16Tables<Rows>& w, int pattern,
+                                                        int r) {
+  switch (pattern) {
+    case ::kRC1:
+      return w.rc1[r];
+    case ::kRC2:
+      return w.rc2[r];
+    case ::kRC3:
+      return w.rc3[r];
+    case ::kRC4:
+      return w.rc4[r];
+    case ::k3x3:
+      return w.b3x3[r];
+    case ::k2x5:
+      return w.b2x5[r];
+    case ::kU8:
+      return w.u8[r];
+    case ::kU7:
+      return w.u7[r];
+    case ::kU6:
+      return w.u6[r];
+    case ::kU5:
+      return w.u5[r];
+    default:
+      return w.u4[r];
+  }
+}
+
+// The row sum of the side to move's indices, read straight off the lines and
+// summed as they come.
+template <bool kWhite>
+[[gnu::noinline]] int MoverRowSum(int r) {
+  int sum = 0;
+  VisitBaseIndices<kWhite>([&sum, r](int i, int index) {
+    sum += PatternRow(EvalN2, kPatternInstances[i].pattern, r)[index];
+  });
+  return sum;
 }
 
 // One phase of EvaluateN, from Black's point of view.
@@ -104,6 +144,13 @@ double CLogika::EvaluateN() {
 }
 
 double CLogika::EvaluateN2(int empties) { return SideToMoveRow(EvalN2, empties); }
+
+double CLogika::EvaluateN2ForMover(int empties) {
+  // The weights are indexed with the mover's discs as digit 1: White's
+  // indices are read with the colours exchanged instead of through
+  // ColourSwapIndex.
+  return (m_naradeB == 1 ? MoverRowSum<true>(empties) : MoverRowSum<false>(empties)) * 0.01;
+}
 
 double CLogika::EvaluateN3Phase(int phase) { return SideToMoveRow(EvalN3, phase); }
 

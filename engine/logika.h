@@ -149,6 +149,10 @@ class CLogika {
   void ClearEvalN();
   double EvaluateN();
   double EvaluateN2(int empties);
+  // EvaluateN2 of the position on the line words as the side to move sees it
+  // (negated for White), the search's value before truncation; it reads the
+  // indices off the lines itself and leaves PatternIndices alone.
+  double EvaluateN2ForMover(int empties);
   double EvaluateN3Phase(int phase);
   double EvaluateN3();
   double EvaluateO();

@@ -25,9 +25,7 @@ inline int DiscsOfSideToMove() { return m_naradeB == 1 ? m_pocetB : 64 - m_cislo
 double CLogika::StaticValue() {
   const int e = m_cislotahu;
   if (e > 45) return std::trunc(EvaluateN());
-  ComputePatternIndices();
-  const double v = EvaluateN2(e);
-  return m_naradeB == 1 ? -v : v;
+  return EvaluateN2ForMover(e);
 }
 
 int CLogika::StaticEvaluation() { return static_cast<int>(StaticValue()); }

@@ -184,6 +184,30 @@ TEST_F(Evaluation, EvaluateN2MatchesTheReference) {
   }
 }
 
+// The search's value read straight off the lines against the index record's
+// path (the builder, then EvaluateN2 turned to the side to move) and the
+// reference, on random boards and game positions of either side to move, at
+// every row; PatternIndices is left as it was.
+TEST_F(Evaluation, EvaluateN2ForMoverMatchesTheRecordPath) {
+  FillInt16(EvalN2, rng_);
+  std::uniform_real_distribution<double> share(0, 1);
+  for (int n = 0; n < 3000; ++n) {
+    const RefBoard b =
+        WithSide(n % 3 == 0 ? RandomDiscs(rng_, share(rng_))
+                            : RandomGamePosition(rng_, static_cast<int>(rng_() % 61)),
+                 n & 1);
+    const int row = static_cast<int>(rng_() % kEvalN2Rows);
+    Load(b, row);
+    for (int& v : PatternIndices) v = -7;
+    const double fast = theEngine.EvaluateN2ForMover(row);
+    for (int v : PatternIndices) ASSERT_EQ(v, -7);
+    ComputePatternIndices();
+    const double record = theEngine.EvaluateN2(row);
+    ASSERT_EQ(fast, b.side == 1 ? -record : record) << n;
+    ASSERT_EQ(fast, b.side == 1 ? -RefEvalN2(b, row) : RefEvalN2(b, row)) << n;
+  }
+}
+
 // Each phase r contributes S(r) = 4 * 2^r on the empty board through the four
 // U4 instances, so the result shows which phases were read with which share.
 TEST_F(Evaluation, EvaluateNPhaseShares) {
