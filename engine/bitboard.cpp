@@ -4,6 +4,8 @@
 
 #include "engine/logika.h"
 
+KeptBitboards g_keptBitboards[64];
+
 namespace {
 
 // The four corners: squares 0, 7, 56 and 63.
@@ -40,8 +42,10 @@ int CountMobilityScaled(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppb
 }
 
 void CLogika::BoardToBitboards(SquareSet* black, SquareSet* white) {
-  FourFiles(1, &black->low, &white->low);
-  FourFiles(5, &black->high, &white->high);
+  uint64_t b, w;
+  PositionBitboards(&b, &w);
+  *black = SquareSet{static_cast<uint32_t>(b >> 32), static_cast<uint32_t>(b)};
+  *white = SquareSet{static_cast<uint32_t>(w >> 32), static_cast<uint32_t>(w)};
 }
 
 void CLogika::BoardToMoverBitboards(SquareSet* mover, SquareSet* other) {

@@ -69,6 +69,44 @@ inline int AntiDiagPos(int xm, int ym) { return xm < ym ? xm : ym; }
 // The 2-bit field of square (xm, ym), read from the file word.
 inline int SquareCode(int xm, int ym) { return (m_r[xm + 1] >> (2 * ym)) & 3; }
 
+// Where square b = 8 * xm + ym lies in the four arrays: the word's index and
+// the field's shift, for the moves' per-disc updates.
+struct SquareLines {
+  uint8_t file, fileShift, rank, rankShift, diag, diagShift, anti, antiShift;
+};
+struct SquareLineTable {
+  SquareLines at[64];
+  constexpr SquareLineTable() : at() {
+    for (int b = 0; b < 64; ++b) {
+      const int xm = b >> 3, ym = b & 7;
+      at[b] = {
+          static_cast<uint8_t>(xm + 1),      static_cast<uint8_t>(2 * ym),
+          static_cast<uint8_t>(ym),          static_cast<uint8_t>(2 * xm),
+          static_cast<uint8_t>(xm + ym),     static_cast<uint8_t>(2 * (xm < 7 - ym ? xm : 7 - ym)),
+          static_cast<uint8_t>(xm - ym + 7), static_cast<uint8_t>(2 * (xm < ym ? xm : ym))};
+    }
+  }
+};
+inline constexpr SquareLineTable kSquareLines;
+
+// XOR a field value into square b of all four arrays.
+inline void XorSquareBit(int b, int v) {
+  const SquareLines& s = kSquareLines.at[b];
+  m_r[s.file] ^= v << s.fileShift;
+  m_cols[s.rank] ^= v << s.rankShift;
+  m_diags[s.diag] ^= v << s.diagShift;
+  m_antiDiags[s.anti] ^= v << s.antiShift;
+}
+
+// OR a field value into square b of all four arrays.
+inline void OrSquareBit(int b, int v) {
+  const SquareLines& s = kSquareLines.at[b];
+  m_r[s.file] |= v << s.fileShift;
+  m_cols[s.rank] |= v << s.rankShift;
+  m_diags[s.diag] |= v << s.diagShift;
+  m_antiDiags[s.anti] |= v << s.antiShift;
+}
+
 // XOR / OR / AND-NOT a field value into square (xm, ym) of all four arrays.
 inline void XorSquare(int xm, int ym, int v) {
   m_r[xm + 1] ^= v << (2 * ym);

@@ -124,7 +124,7 @@ void CLogika::GenerateLegalMoves() {
     return;
   }
   uint64_t black, white;
-  LineWordsToBitboards(&black, &white);
+  PositionBitboards(&black, &white);
   uint64_t legal = m_naradeB == 1 ? LegalMoveSet(white, black) : LegalMoveSet(black, white);
   // The legal squares re-sorted into pole order, then listed.
   uint64_t byPole = 0;

@@ -11,3 +11,9 @@
 // The legal moves of the side to move in pole order (the list of positions
 // with 59 or fewer empties).
 std::vector<MoveCode> ReferencePoleOrderMoves(CLogika& e);
+
+// PlayMoveOnLines as eight walks over the file words, each disc turned in
+// all four arrays square by square: the same result, record and position.
+int ReferencePlayMoveOnLines(int pole, UndoRecord& rec);
+// The search's take-back, square by square.
+void ReferenceTakeBackMove(const UndoRecord& rec);
