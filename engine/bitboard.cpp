@@ -2,9 +2,8 @@
 // score of a finished game.
 #include "engine/bitboard.h"
 
+#include "engine/keptposition.h"
 #include "engine/logika.h"
-
-KeptBitboards g_keptBitboards[64];
 
 namespace {
 

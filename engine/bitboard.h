@@ -89,43 +89,6 @@ inline void LineWordsToBitboards(uint64_t* black, uint64_t* white) {
   *white = JoinWords(wh, wl);
 }
 
-// The position's bitboards as the moves made them, one copy per empties
-// count along the line of play, each with the file words it stands for: a
-// copy is used only while the board holds those words, so any other change
-// of the position makes it be built again from the file words. The moves on
-// the line words (makemove.cpp) keep the copy of the position they leave.
-struct KeptBitboards {
-  int files[8];  // m_r[1..8]
-  uint64_t black, white;
-};
-extern KeptBitboards g_keptBitboards[64];
-
-inline bool HoldsFileWords(const KeptBitboards& k) {
-  for (int i = 0; i < 8; ++i)
-    if (k.files[i] != m_r[i + 1]) return false;
-  return true;
-}
-
-// Black's and White's discs of the position on the line words.
-inline void PositionBitboards(uint64_t* black, uint64_t* white) {
-  KeptBitboards& k = g_keptBitboards[m_cislotahu & 63];
-  if (!HoldsFileWords(k)) {
-    LineWordsToBitboards(&k.black, &k.white);
-    for (int i = 0; i < 8; ++i) k.files[i] = m_r[i + 1];
-  }
-  *black = k.black;
-  *white = k.white;
-}
-
-// Keeps the bitboards of the position on the line words, as worked out by
-// the caller.
-inline void KeepPositionBitboards(uint64_t black, uint64_t white) {
-  KeptBitboards& k = g_keptBitboards[m_cislotahu & 63];
-  for (int i = 0; i < 8; ++i) k.files[i] = m_r[i + 1];
-  k.black = black;
-  k.white = white;
-}
-
 // Empty squares on which the side to move turns at least one disc.
 SquareSet GetLegalMovesMask(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
                             uint32_t oppbits_low);

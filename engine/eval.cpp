@@ -2,6 +2,7 @@
 // returns the value for the side to move; EvaluateN2 (and EvaluateN3Phase)
 // read int16 weights indexed from the side to move's point of view and return
 // the value seen from Black, so the search negates it when White is to move.
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
 #include "engine/weights.h"
@@ -22,6 +23,40 @@ constexpr int kU4 = PatternFirst(::kU4);
 constexpr int kEdge8 = PatternFirst(::kEdge8);
 constexpr int kRC1Mirror = PatternFirst(::kRC1Mirror);
 constexpr int k3x3Mirror = PatternFirst(::k3x3Mirror);
+
+// Sum of the base instances' weights in one row of an int16 set, instance i
+// reading its weight at index(i).
+template <int Rows, class Index>
+[[gnu::always_inline]] inline int WeightSum(const Int16Tables<Rows>& w, int r, Index index) {
+  const int16_t* const rc1 = w.rc1[r];
+  const int16_t* const rc2 = w.rc2[r];
+  const int16_t* const rc3 = w.rc3[r];
+  const int16_t* const rc4 = w.rc4[r];
+  const int16_t* const b3x3 = w.b3x3[r];
+  const int16_t* const b2x5 = w.b2x5[r];
+  const int16_t* const u8 = w.u8[r];
+  const int16_t* const u7 = w.u7[r];
+  const int16_t* const u6 = w.u6[r];
+  const int16_t* const u5 = w.u5[r];
+  const int16_t* const u4 = w.u4[r];
+  int sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    sum += rc1[index(kRC1 + i)] + rc2[index(kRC2 + i)] + rc3[index(kRC3 + i)] +
+           rc4[index(kRC4 + i)] + b3x3[index(k3x3 + i)] + u7[index(kU7 + i)] + u6[index(kU6 + i)] +
+           u5[index(kU5 + i)] + u4[index(kU4 + i)];
+  }
+  for (int i = 0; i < 8; ++i) sum += b2x5[index(k2x5 + i)];
+  sum += u8[index(kU8)] + u8[index(kU8 + 1)];
+  return sum;
+}
+
+// The same from a kept copy's packed indices, in one of their readings.
+template <bool kWhite>
+[[gnu::noinline]] int KeptRowSum(int r, const uint32_t* indices) {
+  return WeightSum(EvalN2, r, [indices](int i) {
+    return static_cast<int>((indices[i] >> (kWhite ? 16 : 0)) & 0xffff);
+  });
+}
 
 // Sum of the base instances' weights in one row of an int16 set, for the
 // indices x; with kSwap every index is read with the colours exchanged.
@@ -148,8 +183,22 @@ double CLogika::EvaluateN2(int empties) { return SideToMoveRow(EvalN2, empties);
 double CLogika::EvaluateN2ForMover(int empties) {
   // The weights are indexed with the mover's discs as digit 1: White's
   // indices are read with the colours exchanged instead of through
-  // ColourSwapIndex.
-  return (m_naradeB == 1 ? MoverRowSum<true>(empties) : MoverRowSum<false>(empties)) * 0.01;
+  // ColourSwapIndex. A position on the line of play has its indices in its
+  // kept copy, made by the move that led to it; the first evaluation of a
+  // copy without them fills them in both readings.
+  KeptPosition& k = KeptSlot(m_cislotahu);
+  if (!HoldsFileWords(k))
+    return (m_naradeB == 1 ? MoverRowSum<true>(empties) : MoverRowSum<false>(empties)) * 0.01;
+  if (!k.indicesKept) {
+    VisitBaseIndices<false>(
+        [&k](int i, int index) { k.indices[i] = static_cast<uint32_t>(index); });
+    VisitBaseIndices<true>(
+        [&k](int i, int index) { k.indices[i] |= static_cast<uint32_t>(index) << 16; });
+    k.indicesKept = 1;
+  }
+  return (m_naradeB == 1 ? KeptRowSum<true>(empties, k.indices)
+                         : KeptRowSum<false>(empties, k.indices)) *
+         0.01;
 }
 
 double CLogika::EvaluateN3Phase(int phase) { return SideToMoveRow(EvalN3, phase); }

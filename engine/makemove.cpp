@@ -4,9 +4,12 @@
 // each direction come from the position's bitboards and a ray mask, each
 // turned disc costs one table-driven update of the four arrays, the list edits
 // are constant-time, and nothing is allocated.
+#include <cstring>
+
 #include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/book.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 
 namespace {
@@ -78,8 +81,8 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
   rec[UndoRecord::kWhiteBefore] = m_pocetB;
   rec[UndoRecord::kMoveX] = xm;
   rec[UndoRecord::kMoveY] = ym;
-  uint64_t black, white;
-  PositionBitboards(&black, &white);
+  const KeptPosition& kept = PositionKept();
+  const uint64_t black = kept.black, white = kept.white;
   const uint64_t my = s == 1 ? white : black, opp = s == 1 ? black : white;
   const int b = 8 * xm + ym;
   int n = 0;
@@ -103,13 +106,28 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
   rec[UndoRecord::kPole] = pole;
   --m_cislotahu;
   OrSquareBit(b, own);
-  // The child's bitboards, unless the move went onto an occupied square (a
-  // replayed record can): then the file words alone tell what stands there.
+  // The child's copy, made from this one: its bitboards and, when this copy
+  // has them, its indices changed digit by digit. The copy stands unless the
+  // move went onto an occupied square (a replayed record can): then only the
+  // file words tell what stands there.
+  KeptPosition& child = KeptSlot(m_cislotahu);
   const uint64_t square = uint64_t{1} << b;
-  if (!((black | white) & square)) {
-    const uint64_t mine = my | turned | square, theirs = opp & ~turned;
-    KeepPositionBitboards(s == 1 ? theirs : mine, s == 1 ? mine : theirs);
+  const uint64_t mine = my | turned | square, theirs = opp & ~turned;
+  for (int i = 0; i < 8; ++i) child.files[i] = m_r[i + 1];
+  child.black = s == 1 ? theirs : mine;
+  child.white = s == 1 ? mine : theirs;
+  child.indicesKept = kept.indicesKept;
+  if (kept.indicesKept) {
+    std::memcpy(child.indices, kept.indices, sizeof(uint32_t) * kBaseInstances);
+    if (s == 1)
+      for (uint64_t t = turned; t; t &= t - 1)
+        TurnSquareInIndices<true>(child.indices, __builtin_ctzll(t));
+    else
+      for (uint64_t t = turned; t; t &= t - 1)
+        TurnSquareInIndices<false>(child.indices, __builtin_ctzll(t));
+    PlaceSquareInIndices(child.indices, b, s);
   }
+  if ((black | white) & square) child.files[0] = -1;
   m_naradeB = 1 - s;
   m_prazdnedalsi[m_emptyPrev[pole]] = m_prazdnedalsi[pole];
   m_emptyPrev[m_prazdnedalsi[pole]] = m_emptyPrev[pole];

@@ -7,6 +7,7 @@
 // words.
 #include "engine/bitboard.h"
 #include "engine/board.h"
+#include "engine/keptposition.h"
 #include "engine/linecodes.h"
 #include "engine/logika.h"
 
