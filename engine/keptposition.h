@@ -19,6 +19,10 @@
 struct KeptPosition {
   int files[8];  // m_r[1..8]; files[0] = -1 marks a copy that stands for nothing
   uint64_t black, white;
+  // 1 when `key` stands for the position too: the two midgame-table hashes
+  // of the file words before the side to move enters them.
+  int keyKept;
+  uint32_t key[2];
   // 1 when `indices` stand for the position too: instance i's index as on the
   // board in bits 0-15, with the colours exchanged in bits 16-31.
   int indicesKept;
@@ -41,10 +45,28 @@ inline const KeptPosition& PositionKept() {
   if (!HoldsFileWords(k)) {
     LineWordsToBitboards(&k.black, &k.white);
     for (int i = 0; i < 8; ++i) k.files[i] = m_r[i + 1];
+    k.keyKept = 0;
     k.indicesKept = 0;
   }
   return k;
 }
+
+// The kept keys stand for the table's keys at the time: new keys drop them.
+inline void DropKeptKeys() {
+  for (KeptPosition& k : g_keptPositions) k.keyKept = 0;
+}
+
+// Each file byte's squares spread onto the 2-bit fields of a line word with
+// the value 3: what turning those discs XORs into the file word.
+struct FieldSpreadTable {
+  uint16_t turn[256];
+  constexpr FieldSpreadTable() : turn() {
+    for (int v = 0; v < 256; ++v)
+      for (int k = 0; k < 8; ++k)
+        if ((v >> k) & 1) turn[v] = static_cast<uint16_t>(turn[v] | (3 << (2 * k)));
+  }
+};
+inline constexpr FieldSpreadTable kFieldSpread;
 
 // Black's and White's discs of the position on the line words.
 inline void PositionBitboards(uint64_t* black, uint64_t* white) {

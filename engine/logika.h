@@ -97,6 +97,17 @@ class CLogika {
   void AllocateHashTables();  // (re)allocates both tables at m_hashBits
   void ReallocateHashIfChanged();
   HashProbe* ProbeMidgameHash(HashProbe* out, int mode);
+  // The two midgame hashes of eight file words, before the side to move.
+  void FileWordHashes(const int* files, uint32_t* h1, uint32_t* h2) const {
+    uint32_t a = 0, b = 0;
+    for (int x = 0; x < 8; ++x) {
+      const uint32_t word = static_cast<uint32_t>(files[x]);
+      a ^= m_hashKeys[x][0] * word;
+      b ^= m_hashKeys[x][1] * word;
+    }
+    *h1 = a;
+    *h2 = b;
+  }
   HashProbe* ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                               uint32_t other_high, uint32_t other_low);
   int HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth);

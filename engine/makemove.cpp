@@ -19,17 +19,22 @@ namespace {
 constexpr int kStepX[8] = {0, -1, 1, 0, 1, -1, 1, -1};
 constexpr int kStepY[8] = {1, 1, 1, -1, -1, -1, 0, 0};
 
-// ray[d][b]: the squares beyond b in direction d, up to the edge.
+// ray[d][b]: the squares beyond b in direction d, up to the edge; next[d][b]
+// the first of them (none when the square is on that edge).
 struct RayTable {
   uint64_t ray[8][64];
-  constexpr RayTable() : ray() {
+  uint64_t next[8][64];
+  constexpr RayTable() : ray(), next() {
     for (int d = 0; d < 8; ++d)
       for (int b = 0; b < 64; ++b) {
-        uint64_t r = 0;
+        uint64_t r = 0, first = 0;
         for (int x = (b >> 3) + kStepX[d], y = (b & 7) + kStepY[d];
-             x >= 0 && x < 8 && y >= 0 && y < 8; x += kStepX[d], y += kStepY[d])
+             x >= 0 && x < 8 && y >= 0 && y < 8; x += kStepX[d], y += kStepY[d]) {
+          if (!r) first = uint64_t{1} << (8 * x + y);
           r |= uint64_t{1} << (8 * x + y);
+        }
         ray[d][b] = r;
+        next[d][b] = first;
       }
   }
 };
@@ -43,6 +48,8 @@ constexpr RayTable kRays;
 template <int d>
 inline int RunEnd(int b, uint64_t my, uint64_t opp) {
   constexpr int step = 8 * kStepX[d] + kStepY[d];
+  // Most directions fail at once: the neighbour is not the opponent's.
+  if (!(opp & kRays.next[d][b])) return -1;
   const uint64_t ray = kRays.ray[d][b];
   const uint64_t stop = ray & ~opp;
   if (stop == 0) return -1;
@@ -113,9 +120,24 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
   KeptPosition& child = KeptSlot(m_cislotahu);
   const uint64_t square = uint64_t{1} << b;
   const uint64_t mine = my | turned | square, theirs = opp & ~turned;
-  for (int i = 0; i < 8; ++i) child.files[i] = m_r[i + 1];
+  // The board's file words as just written, read one word at a time so that
+  // each read takes the value straight from its store.
+  const volatile int* const files = m_r + 1;
+  for (int i = 0; i < 8; ++i) child.files[i] = files[i];
   child.black = s == 1 ? theirs : mine;
   child.white = s == 1 ? mine : theirs;
+  // The child's hashes, and its table entry on its way into the cache while
+  // the rest of the move is made, when this position was probed.
+  child.keyKept = kept.keyKept;
+  if (kept.keyKept) {
+    FileWordHashes(child.files, &child.key[0], &child.key[1]);
+    if (m_midHash) {
+      const uint32_t side = s == 1 ? 0 : m_hashSideKey;
+      const uint32_t h1 = (child.key[0] ^ side) >> 4, h2 = child.key[1] ^ side;
+      const uint32_t index = (m_endgameMode == 0 ? h2 : h1) & static_cast<uint32_t>(m_hashMask);
+      __builtin_prefetch(&m_midHash[index]);
+    }
+  }
   child.indicesKept = kept.indicesKept;
   if (kept.indicesKept) {
     std::memcpy(child.indices, kept.indices, sizeof(uint32_t) * kBaseInstances);

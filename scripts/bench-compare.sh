@@ -52,3 +52,7 @@ mn=$(median "$out/new")
 echo "median old: $mo"
 echo "median new: $mn"
 awk -v a="$mo" -v b="$mn" 'BEGIN { printf "ratio new/old: %.3f\n", (a != 0) ? b / a : 0 }'
+# The least disturbed runs: the highest and the lowest value of each build.
+for build in old new; do
+  echo "range $build: $(sort -g "$out/$build" | head -1) .. $(sort -g "$out/$build" | tail -1)"
+done
