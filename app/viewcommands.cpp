@@ -107,7 +107,7 @@ void CKavlindView::BindCommands() {
   bind(kCmdEndgameTuning, &CKavlindView::OnEndgameTuning);
   bind(kCmdLoadBin, &CKavlindView::OnLoadBin);
   bind(kCmdSaveBin, &CKavlindView::OnSaveBin);
-  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEval);
+  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEvalThunk);
   bind(kCmdAutoplayCompareVersions, &CKavlindView::OnAutoplayCompareVersions);
   bind(kCmdAutoplayGetPositions, &CKavlindView::OnAutoplayGetPositions);
   bind(kCmdTestFlip, &CKavlindView::OnTestFlip);
@@ -406,12 +406,6 @@ void CKavlindView::OnTestIndex() {}
 void CKavlindView::OnRePrint() {}
 void CKavlindView::OnImportBooks() {}
 void CKavlindView::OnImportAutoplay() {}
-void CKavlindView::RunEndgameSet() {}
-void CKavlindView::OnLoadBin() {}
-void CKavlindView::OnSaveBin() {}
-void CKavlindView::OnAutoplayEndgameEval() {}
-void CKavlindView::OnAutoplayCompareVersions() {}
-void CKavlindView::OnAutoplayGetPositions() {}
 void CKavlindView::OnGenKonc59() {}
 void CKavlindView::OnGenLzeHrat() {}
 void CKavlindView::OnGenABKonc() {}

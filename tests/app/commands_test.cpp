@@ -193,10 +193,9 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   // The items without their tools yet, and the two empty generator items,
   // change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
-                 kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
-                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
-                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+  for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdTestFlip,
+                 kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenABKonc, kCmdGenKoncMob,
+                 kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
