@@ -1,10 +1,13 @@
-// kavbench selfplay [games]: the "Get positions" command as the window runs
-// it (its own settings over the form's defaults: fixed depth, midgame depth
-// 9 before the window and 6 inside it, exact and WLD limits 18 and 17 in
-// turn), through the window's runner and move driver on Qt's offscreen
-// platform. The run stops after the given number of games the way Break
-// thinking stops it; the figures say how fast training positions can be
-// gathered. The records go to a scratch folder that is removed afterwards.
+// kavbench selfplay [games] [random|files]: the "Get positions" command as
+// the window runs it (its own settings over the form's defaults: fixed
+// depth, midgame depth 9 before the window and 6 inside it, exact and WLD
+// limits 18 and 17 in turn), through the window's runner and move driver on
+// Qt's offscreen platform. The run stops after the given number of games the
+// way Break thinking stops it; the figures say how fast training positions
+// can be gathered. The evaluation uses seeded random weights, as kavbench
+// midgame does (an all-zero evaluation cuts the searches short), or with
+// "files" the weight files the engine found in the folder it started in.
+// The records go to a scratch folder that is removed afterwards.
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "engine/random.h"
+#include "tests/support/searchsupport.h"
 
 namespace {
 
@@ -50,11 +54,13 @@ void RemoveScratch() {
 }
 
 int RunSelfPlay(int argc, char** argv) {
-  g_gamesWanted = argc > 1 ? std::atoi(argv[1]) : 4;
-  if (g_gamesWanted < 1) {
-    std::fprintf(stderr, "usage: kavbench selfplay [games]\n");
+  g_gamesWanted = argc > 1 ? std::atoi(argv[1]) : 5;
+  const std::string weights = argc > 2 ? argv[2] : "random";
+  if (g_gamesWanted < 1 || (weights != "random" && weights != "files")) {
+    std::fprintf(stderr, "usage: kavbench selfplay [games] [random|files]\n");
     return 2;
   }
+  if (weights == "random") FillRandomWeights(12345);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   // The program folder is a scratch folder with the default settings; it
@@ -93,6 +99,7 @@ int RunSelfPlay(int argc, char** argv) {
   const int games = GameNumber();
   theApp.ExitInstance();
 
+  std::printf("weights: %s\n", weights.c_str());
   FigureInt("games", games);
   FigureInt("records", records);
   Figure("seconds", seconds);
@@ -102,9 +109,9 @@ int RunSelfPlay(int argc, char** argv) {
   return games == g_gamesWanted ? 0 : 1;
 }
 
-BenchRegistrar registrar({"selfplay", "selfplay [games]",
-                          "\"Get positions\" games through the window's runner: games per minute, "
-                          "records per second",
+BenchRegistrar registrar({"selfplay", "selfplay [games] [weights]",
+                          "\"Get positions\" games through the window's runner (random or "
+                          "files weights): games per minute, records per second",
                           RunSelfPlay});
 
 }  // namespace

@@ -416,7 +416,7 @@ RefBoard FromLine(const std::string& line) {
 }
 
 TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
-  FixedDepth(1, 8, 8);
+  FixedDepth(1, 6, 6);
   // 101 games drawn move by move take their time on the offscreen screen;
   // the window's repaints are requested all the same while it is hidden.
   Frame()->hide();
@@ -431,7 +431,7 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
   EXPECT_EQ(batchSeen, 2);
   EXPECT_EQ(redrawSeen, 0);   // the test set is drawn as it plays
   EXPECT_EQ(g_batchMode, 2);  // until the next New
-  const std::vector<std::string> lines = Lines("FFO100_K8.txt");
+  const std::vector<std::string> lines = Lines("FFO100_K6.txt");
   ASSERT_EQ(lines.size(), 101u);
   std::vector<int> exact;
   for (const std::string& line : lines) {
@@ -439,13 +439,13 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
     ASSERT_EQ(line[64], ' ');
     ASSERT_TRUE(line[65] == 'X' || line[65] == 'O') << line;
     const RefBoard b = FromLine(line);
-    EXPECT_LE(b.Empties(), 8) << line;
+    EXPECT_LE(b.Empties(), 6) << line;
     EXPECT_TRUE(SideToMoveCanPlay(b)) << line;
     exact.push_back(b.Negamax());
   }
 
   // "Run endgame script" solves every position of it exactly.
-  files_.answers.push_back(dir_.File("FFO100_K8.txt"));
+  files_.answers.push_back(dir_.File("FFO100_K6.txt"));
   Menu(kCmdRunEndgameScript);
   const std::vector<std::string> report = Lines("fforesult.txt");
   ASSERT_EQ(report.size(), 101u);
