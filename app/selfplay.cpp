@@ -94,7 +94,7 @@ void CKavlindView::RunAutoplay() {
       std::fclose(ph);
     }
     FILE* results =
-        std::fopen(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab");
+        OpenFile(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab");
 
     StartBatchGame();
     g_batchMode = 1;
@@ -143,7 +143,7 @@ void CKavlindView::RunEndgameSet() {
   CLogika& e = theEngine;
   char name[32];
   std::snprintf(name, sizeof name, "FFO100_K%d.txt", e.m_wldEmpties);
-  FILE* f = std::fopen(name, "wb");
+  FILE* f = OpenFile(name, "wb");
   m_stopBatch = 0;
   char line[72];
   for (int k = 0; k < kEndgameSetGames; ++k) {
@@ -165,7 +165,7 @@ void CKavlindView::OnSaveBin() {
 
 void CKavlindView::OnLoadBin() {
   if (g_thinking == 1) return;
-  FILE* f = std::fopen("pozicebin.dat", "rb");
+  FILE* f = OpenFile("pozicebin.dat", "rb");
   if (!f) return;
   theEngine.ReadAutoplayRecord(f);
   std::fclose(f);
