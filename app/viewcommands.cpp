@@ -400,6 +400,26 @@ void CKavlindView::OnGenParita() {
   theEngine.GenerateParita();
 }
 
+void CKavlindView::OnGenKonc59() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59();
+}
+
+void CKavlindView::OnGenABKonc() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateAbKonc();
+}
+
+void CKavlindView::OnGenKoncBB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB32();
+}
+
+void CKavlindView::OnGenKonc59BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59BB32();
+}
+
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
 void CKavlindView::OnTestIndex() {}
@@ -412,9 +432,5 @@ void CKavlindView::OnSaveBin() {}
 void CKavlindView::OnAutoplayEndgameEval() {}
 void CKavlindView::OnAutoplayCompareVersions() {}
 void CKavlindView::OnAutoplayGetPositions() {}
-void CKavlindView::OnGenKonc59() {}
 void CKavlindView::OnGenLzeHrat() {}
-void CKavlindView::OnGenABKonc() {}
-void CKavlindView::OnGenKoncBB() {}
-void CKavlindView::OnGenKonc59BB() {}
 void CKavlindView::OnGenKonc58BB() {}

@@ -183,25 +183,47 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
     ChdirGuard inBase(base.path());
     RecordBasePath();
   }
-  Menu(kCmdGenParita);
-  Menu(kCmdGenFlipZV);
-  Menu(kCmdSavePatterns);
+  const RefBoard start = RefBoard::FromEngine();
+  for (const auto& [id, file] : {std::pair{kCmdGenParita, "PARITA.CPP"},
+                                 {kCmdGenFlipZV, "HRAJKONCBB32INITn.CPP"},
+                                 {kCmdGenKonc59, "KONC59.CPP"},
+                                 {kCmdGenABKonc, "ABKONC.CPP"},
+                                 {kCmdGenKoncBB, "HRAJKONCBB32.CPP"},
+                                 {kCmdGenKonc59BB, "KONC59BB32.CPP"},
+                                 {kCmdSavePatterns, "KavEvalN3.dat"}}) {
+    Menu(id);
+    EXPECT_TRUE(base.Exists(file)) << file;
+    EXPECT_FALSE(dir.Exists(file)) << file;
+  }
+  EXPECT_TRUE(RefBoard::FromEngine() == start);
   RecordBasePath();
-  EXPECT_TRUE(base.Exists("PARITA.CPP"));
-  EXPECT_TRUE(base.Exists("HRAJKONCBB32INITn.CPP"));
-  EXPECT_TRUE(base.Exists("KavEvalN3.dat"));
-  // The items without their tools yet, and the two empty generator items,
-  // change nothing.
+  // The items without their tools yet, and the two empty generator items
+  // ("Konc", "Konc mob"), change nothing.
   const RefBoard before = RefBoard::FromEngine();
   for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
                  kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
-                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
-                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenLzeHrat, kCmdGenKonc,
+                 kCmdGenKoncMob, kCmdGenKonc58BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
   EXPECT_TRUE(RefBoard::FromEngine() == before);
   EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(DeveloperTest, GeneratorsSkipAFolderTheyCannotWriteInto) {
+  ScratchDir base;
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.File("missing").c_str());
+  for (int id :
+       {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB, kCmdGenKonc59BB})
+    Menu(id);
+  EXPECT_FALSE(base.Exists("missing"));
+  EXPECT_TRUE(messages_.boxes.empty());
+  // The window goes on: the next generator run, into a folder that exists, writes.
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.path().c_str());
+  Menu(kCmdGenKonc59BB);
+  EXPECT_TRUE(base.Exists("KONC59BB32.CPP"));
+  RecordBasePath();
 }
 
 TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
@@ -232,13 +254,22 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
       if (g_thinking == 1) {
         Menu(kCmdGenLzeHrat59);
         Menu(kCmdDebugAction1);
+        Menu(kCmdGenKonc59);
+        Menu(kCmdGenABKonc);
+        Menu(kCmdGenKoncBB);
+        Menu(kCmdGenKonc59BB);
       }
     });
     theEngine.m_checkInterval = 20;
+    const std::string base = g_basePath;
+    RecordBasePath();  // the generators would write here
     Click(6, 4);
+    std::snprintf(g_basePath, sizeof g_basePath, "%s", base.c_str());
   }
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
+  for (const char* file : {"KONC59.CPP", "ABKONC.CPP", "HRAJKONCBB32.CPP", "KONC59BB32.CPP"})
+    EXPECT_FALSE(dir.Exists(file)) << file;
 }
 
 // A script of positions with `empties` empty squares where the side to move

@@ -65,12 +65,41 @@ bool Flips(const std::string& folder) {
 
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
-      {"parita", "engine/generated", {"PARITA.CPP"}, Engine<&CLogika::GenerateParita>,
+      {"parita",
+       "engine/generated",
+       {"PARITA.CPP"},
+       Engine<&CLogika::GenerateParita>,
        "parity tests Parita_%d (GenCode/Parita)"},
-      {"flipzv", "engine/generated", {"HRAJKONCBB32INITn.CPP"},
-       Engine<&CLogika::GenerateHrajKoncBBInit>, "row-table builders HrajKoncBBInit_%d (GenCode/FlipZV)"},
-      {"flips", "engine/generated", {kTestFlipsFile, kLastEmptyFlipsFile}, Flips,
+      {"flipzv",
+       "engine/generated",
+       {"HRAJKONCBB32INITn.CPP"},
+       Engine<&CLogika::GenerateHrajKoncBBInit>,
+       "row-table builders HrajKoncBBInit_%d (GenCode/FlipZV)"},
+      {"flips",
+       "engine/generated",
+       {kTestFlipsFile, kLastEmptyFlipsFile},
+       Flips,
        "flip functions TestFlips_bitboard_%s, LastEmptyFlipCount_%s"},
+      {"konc59bb",
+       "tools/generated",
+       {"KONC59BB32.CPP"},
+       Engine<&CLogika::GenerateKonc59BB32>,
+       "last-move flip counts HrajKonc59BBn_%d (GenCode/Konc59 BB)"},
+      {"hrajkoncbb",
+       "tools/generated",
+       {"HRAJKONCBB32.CPP"},
+       Engine<&CLogika::GenerateHrajKoncBB32>,
+       "bitboard moves HrajKoncBBn_%d (GenCode/Konc BB)"},
+      {"konc59",
+       nullptr,
+       {"KONC59.CPP"},
+       Engine<&CLogika::GenerateKonc59>,
+       "last-move flip counts HrajKonc59C_%d, HrajKonc59B_%d (GenCode/Konc 59)"},
+      {"abkonc",
+       nullptr,
+       {"ABKONC.CPP"},
+       Engine<&CLogika::GenerateAbKonc>,
+       "unrolled endgame search AlfaBetaKonc_55.._58 (GenCode/ABKonc)"},
   };
   return families;
 }
@@ -92,8 +121,8 @@ int Usage() {
   for (const Family& f : Families()) {
     std::string files;
     for (const char* file : f.files) files += std::string(" ") + file;
-    std::printf("  %-10s %s\n  %-10s %s:%s\n", f.name, f.help, "", f.folder ? f.folder : "(no folder)",
-                files.c_str());
+    std::printf("  %-10s %s\n  %-10s %s:%s\n", f.name, f.help, "",
+                f.folder ? f.folder : "(no folder)", files.c_str());
   }
   return 2;
 }
