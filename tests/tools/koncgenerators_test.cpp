@@ -409,7 +409,7 @@ TEST(KoncGenerators, Konc59PrintsItsExamples) {
                               std::to_string(PoleOf(square)) + "(");
       std::string text;
       for (const std::string& l : f) text += l + "|";
-      char args[16];
+      char args[48];
       std::snprintf(args, sizeof args, "(%d,%d,%d)", r, c, i);
       // The row's halves: west from column 2, east up to column 5.
       EXPECT_EQ(text.find(std::string("//smer (0,-1)|HRAJKONCCAST59Z") + args + "//smer (0,0)|") !=
