@@ -400,10 +400,18 @@ void CKavlindView::OnGenParita() {
   theEngine.GenerateParita();
 }
 
+void CKavlindView::OnTestIndex() {
+  if (g_thinking == 1) return;
+  theEngine.DumpPositionCsv();
+}
+
+void CKavlindView::OnRePrint() {
+  if (g_thinking == 1) return;
+  theEngine.WriteStrU8();
+}
+
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
-void CKavlindView::OnTestIndex() {}
-void CKavlindView::OnRePrint() {}
 void CKavlindView::OnImportBooks() {}
 void CKavlindView::OnImportAutoplay() {}
 void CKavlindView::RunEndgameSet() {}

@@ -193,14 +193,29 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   // The items without their tools yet, and the two empty generator items,
   // change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
-                 kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
-                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
-                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+  for (int id : {kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet, kCmdLoadBin, kCmdSaveBin,
+                 kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions, kCmdAutoplayGetPositions,
+                 kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenABKonc,
+                 kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
   EXPECT_TRUE(RefBoard::FromEngine() == before);
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(DeveloperTest, DumpsWriteTheirFiles) {
+  ScratchDir dir, base;
+  ChdirGuard cd(dir.path());
+  {
+    ChdirGuard inBase(base.path());
+    RecordBasePath();
+  }
+  Menu(kCmdTestIndex);
+  EXPECT_EQ(base.Read("Position.csv").rfind("F\xE1ze hry: 0\r\n", 0), 0u);
+  Menu(kCmdRePrint);
+  EXPECT_EQ(dir.Read("strU8.txt").rfind("0;--------\r\n1;X-------\r\n", 0), 0u);
+  RecordBasePath();
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -227,11 +242,17 @@ TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
 TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
+  // The program's folder here too, for "Position.csv".
+  char base[sizeof g_basePath];
+  std::memcpy(base, g_basePath, sizeof base);
+  RecordBasePath();
   {
     PumpSpy spy([&](int) {
       if (g_thinking == 1) {
         Menu(kCmdGenLzeHrat59);
         Menu(kCmdDebugAction1);
+        Menu(kCmdTestIndex);
+        Menu(kCmdRePrint);
       }
     });
     theEngine.m_checkInterval = 20;
@@ -239,6 +260,9 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   }
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
+  EXPECT_FALSE(dir.Exists("strU8.txt"));
+  EXPECT_FALSE(dir.Exists("Position.csv"));
+  std::memcpy(g_basePath, base, sizeof base);
 }
 
 // A script of positions with `empties` empty squares where the side to move
