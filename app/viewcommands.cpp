@@ -410,9 +410,13 @@ void CKavlindView::OnRePrint() {
   theEngine.WriteStrU8();
 }
 
+void CKavlindView::OnImportBooks() {
+  if (g_thinking == 1) return;
+  theEngine.ImportZebraBooks();
+}
+
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
-void CKavlindView::OnImportBooks() {}
 void CKavlindView::OnImportAutoplay() {}
 void CKavlindView::RunEndgameSet() {}
 void CKavlindView::OnLoadBin() {}

@@ -161,6 +161,11 @@ class CLogika {
   // --- the opening book's engine operation (book.cpp) ---
   void SaveMoveToBook(const char* text, float value);
 
+  // --- the book-text import (tools/zebrabook.cpp) ---
+  // Replays "ZebraBooks.txt" of the program's folder into the book, then
+  // saves the tree as "data.txt" and "NactiStrom.txt".
+  void ImportZebraBooks();
+
   // --- code generators (tools/generators.cpp) ---
   void GenerateParita();          // "PARITA.CPP"
   void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"

@@ -193,7 +193,7 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   // The items without their tools yet, and the two empty generator items,
   // change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet, kCmdLoadBin, kCmdSaveBin,
+  for (int id : {kCmdImportAutoplay, kCmdEndgameSet, kCmdLoadBin, kCmdSaveBin,
                  kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions, kCmdAutoplayGetPositions,
                  kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenABKonc,
                  kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
@@ -204,18 +204,25 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
-TEST_F(DeveloperTest, DumpsWriteTheirFiles) {
+TEST_F(DeveloperTest, DumpsAndTheBookImportWriteTheirFiles) {
   ScratchDir dir, base;
   ChdirGuard cd(dir.path());
   {
     ChdirGuard inBase(base.path());
     RecordBasePath();
   }
+  base.Write("ZebraBooks.txt", "* f5 d6 c3\n");
   Menu(kCmdTestIndex);
   EXPECT_EQ(base.Read("Position.csv").rfind("F\xE1ze hry: 0\r\n", 0), 0u);
   Menu(kCmdRePrint);
   EXPECT_EQ(dir.Read("strU8.txt").rfind("0;--------\r\n1;X-------\r\n", 0), 0u);
+  Menu(kCmdImportBooks);
   RecordBasePath();
+  EXPECT_TRUE(dir.Exists("data.txt"));
+  EXPECT_TRUE(dir.Exists("NactiStrom.txt"));
+  RefBoard played = RefBoard::Start();
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{3, 2}, std::pair{2, 5}}) played.Play(x, y);
+  EXPECT_TRUE(Board() == played);
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -253,6 +260,7 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
         Menu(kCmdDebugAction1);
         Menu(kCmdTestIndex);
         Menu(kCmdRePrint);
+        Menu(kCmdImportBooks);
       }
     });
     theEngine.m_checkInterval = 20;
@@ -261,6 +269,7 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
   EXPECT_FALSE(dir.Exists("strU8.txt"));
+  EXPECT_FALSE(dir.Exists("data.txt"));
   EXPECT_FALSE(dir.Exists("Position.csv"));
   std::memcpy(g_basePath, base, sizeof base);
 }
