@@ -70,9 +70,11 @@ class KurnikScreenTest : public KurnikTest {
     board_->update();
     QElapsedTimer waited;
     waited.start();
-    unsigned shown = 0;
-    while (!platform::ReadScreenPixel(kMarkerPixel.x(), kMarkerPixel.y(), &shown) ||
-           shown != marker) {
+    auto shows = [marker](int x, int y) {
+      unsigned rgb = 0;
+      return platform::ReadScreenPixel(x, y, &rgb) && rgb == marker;
+    };
+    while (!shows(0, 0) || !shows(kBoardWindow.width() - 1, kBoardWindow.height() - 1)) {
       ASSERT_LT(waited.elapsed(), 10000) << "the screen never showed the board";
       QTest::qWait(20);
     }

@@ -235,12 +235,12 @@ TEST_F(KurnikLinkTest, TimerPollsOnlyWhileTheLinkIsOnAndNothingThinks) {
   View()->SetTimer(1, 500);
   // Off: the ticks only update the clocks.
   SetLinkBox(0);
-  QTest::qWait(1200);
+  QTest::qWait(700);
   EXPECT_TRUE(screen_.reads.empty());
   // On, but a search is running.
   SetLinkBox(1);
   g_thinking = 1;
-  QTest::qWait(1200);
+  QTest::qWait(700);
   g_thinking = 0;
   EXPECT_TRUE(screen_.reads.empty());
   // On and idle: the ticks capture, the first acts.

@@ -47,7 +47,8 @@ QImage ServiceBoardImage(const RefBoard& board, const LinkScale& s, QSize size, 
           if (dx * dx + dy * dy <= radius * radius) put(c.x() + dx, c.y() + dy, body);
       put(c.x(), c.y(), code == 1 ? 0x000000 : 0xFFFFFF);
     }
-  put(kMarkerPixel.x(), kMarkerPixel.y(), marker);
+  put(0, 0, marker);
+  put(size.width() - 1, size.height() - 1, marker);
   return image;
 }
 

@@ -29,10 +29,9 @@ QPoint SampledPixel(const LinkScale& s, int x, int y);
 // The service's board for `board` on a screen of `size`: a green ground,
 // discs of nearly pure black and white around the sampled pixels with the
 // sampled pixel itself pure, and nearly pure colours on the sampled pixels of
-// the empty squares. Pixel (2, 2) carries `marker`, so a test can tell when
-// the screen shows this picture.
+// the empty squares. The first and the last pixel carry `marker`, so a test
+// can tell when the screen shows the whole picture.
 QImage ServiceBoardImage(const RefBoard& board, const LinkScale& s, QSize size, unsigned marker);
-constexpr QPoint kMarkerPixel(2, 2);
 
 // Shows `picture` (pixels outside it cannot be read; a null picture fails
 // every read) and records every read and pointer placement.
