@@ -504,6 +504,63 @@ TEST_F(ThinkTest, AnEmptyCentreSquareIsSolvedExactly) {
   }
 }
 
+// A last move on an empty centre square can turn 19 discs: positions built
+// around one, and one found by play, are valued and answered exactly.
+TEST_F(ThinkTest, LongRunsThroughAnEmptyCentreSquareAreValuedExactly) {
+  std::mt19937 rng(37);
+  std::vector<RefBoard> boards = {BoardFromText(
+      "XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
+  for (const RefBoard& b : LongCentreRuns(rng, 200))
+    if (b.Moves().size() >= 2 && boards.size() < 40) boards.push_back(b);
+  for (size_t i = 0; i < boards.size(); ++i) {
+    const RefBoard& b = boards[i];
+    Load(b);
+    e_.Think();
+    const std::map<int, int> scores = MoveScores(b);
+    const int r = BitRefScore(b);
+    ASSERT_EQ(scores.count(e_.m_selectedMove), 1u) << i;
+    EXPECT_EQ(e_.m_bestValue, r > 0 ? 5000 + r : r == 0 ? 5000 : r - 5000) << i;
+    EXPECT_EQ(scores.at(e_.m_selectedMove), r) << i;
+  }
+  EXPECT_EQ(boards.size(), 40u);
+  EXPECT_EQ(BitRefScore(boards[0]), 26);
+}
+
+// With "Quickest wipeout" a position that can wipe out the opponent is
+// answered with the move that does it with the most empty squares left. The
+// estimate that switches this scoring on must see the wipe-out, also one that
+// only the last moves of the game reach. Positions found by random play.
+TEST_F(ThinkTest, QuickestWipeoutSeesLateWipeoutsAndPlaysTheQuickest) {
+  struct Case {
+    const char* board;
+    int side;
+  };
+  const Case cases[] = {
+      {"OOOOOOOOOOOOOOOXOOOOOOXXOOXOOOXXXXOOXOXX-XOOOX-XXXXXXXX-OX-X-X--", 1},
+      {"OOOOOOO-OOOOXOOOOOOOX-O-OOOXXOOOOOOOXOOOOOOOOXOOOOOOOOX--OOOOOO-", 1},
+      {"OOOOOO-O-XOOOXXOXXOXXOXO-XXXOOXOO-XXOOXO-XXOOOOOXXOOOOOO-OXXXXX-", 1},
+      {"XXXXXXXXOXXXXXXXOOXXXXXXOOOXXXXXX-XXXXXX-XXXXXXX-OOOOOOO--XXOOO-", 0},
+      {"XOOOX-O--OOOOO-OXOOOOO-OXXXXXOOOXXOXOXO-XOXOXXOXXOOXOXXXX-XXX-XX", 0},
+      {"XXXXXXXXX-OOOOX-XOOOOX--XOOXXXOOX-OOXOOOXXXXOOO-XXXXOOOOXXXXX-X-", 0},
+      {"XXXXX-O-XXXXXOO-XXXXOOO-XXXOXOOOXXOOOXO-XXX-OOXOXX-OXXXXXXXXX-OX", 0},
+      {"XXXXXXXXXXXXXXXOXXXXXXO-XXXXXO-XXXXXOOXXXXXX-OOXXXOO--XO-OOOO-X-", 0},
+  };
+  FillRandomWeights(9);
+  e_.m_quickestWipeout = 1;
+  for (const Case& c : cases) {
+    const RefBoard b = BoardFromText(c.board, c.side);
+    ASSERT_EQ(RefExact(b, false), 64) << c.board;
+    e_.SetSearchLevel(0, 9, 26, 22);
+    Load(b);
+    e_.Think();
+    EXPECT_EQ(e_.m_wipeoutScoring, 1) << c.board;
+    RefBoard after = b;
+    after.Play(e_.m_selectedMove / 10 - 1, e_.m_selectedMove % 10 - 1);
+    EXPECT_EQ(-RefExact(after, true), RefExact(b, true))
+        << c.board << " move " << e_.m_selectedMove;
+  }
+}
+
 class BookThinkTest : public ThinkTest {
  protected:
   void SetUp() override {
