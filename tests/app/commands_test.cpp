@@ -200,10 +200,9 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   // The items without their tools yet, and the two empty generator items
   // ("Konc", "Konc mob"), change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
-                 kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
-                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenLzeHrat, kCmdGenKonc,
-                 kCmdGenKoncMob, kCmdGenKonc58BB}) {
+  for (int id : {kCmdImportAutoplay, kCmdEndgameSet, kCmdLoadBin, kCmdSaveBin,
+                 kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions, kCmdAutoplayGetPositions,
+                 kCmdTestFlip, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenKoncMob, kCmdGenKonc58BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
@@ -224,6 +223,28 @@ TEST_F(DeveloperTest, GeneratorsSkipAFolderTheyCannotWriteInto) {
   Menu(kCmdGenKonc59BB);
   EXPECT_TRUE(base.Exists("KONC59BB32.CPP"));
   RecordBasePath();
+}
+
+TEST_F(DeveloperTest, DumpsAndTheBookImportWriteTheirFiles) {
+  ScratchDir dir, base;
+  ChdirGuard cd(dir.path());
+  {
+    ChdirGuard inBase(base.path());
+    RecordBasePath();
+  }
+  base.Write("ZebraBooks.txt", "* f5 d6 c3\n");
+  Menu(kCmdTestIndex);
+  EXPECT_EQ(base.Read("Position.csv").rfind("F\xE1ze hry: 0\r\n", 0), 0u);
+  Menu(kCmdRePrint);
+  EXPECT_EQ(dir.Read("strU8.txt").rfind("0;--------\r\n1;X-------\r\n", 0), 0u);
+  Menu(kCmdImportBooks);
+  RecordBasePath();
+  EXPECT_TRUE(dir.Exists("data.txt"));
+  EXPECT_TRUE(dir.Exists("NactiStrom.txt"));
+  RefBoard played = RefBoard::Start();
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{3, 2}, std::pair{2, 5}}) played.Play(x, y);
+  EXPECT_TRUE(Board() == played);
+  EXPECT_TRUE(messages_.boxes.empty());
 }
 
 TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
@@ -249,11 +270,18 @@ TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
 TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
+  // The program's folder here too, for "Position.csv" and the generators.
+  char base[sizeof g_basePath];
+  std::memcpy(base, g_basePath, sizeof base);
+  RecordBasePath();
   {
     PumpSpy spy([&](int) {
       if (g_thinking == 1) {
         Menu(kCmdGenLzeHrat59);
         Menu(kCmdDebugAction1);
+        Menu(kCmdTestIndex);
+        Menu(kCmdRePrint);
+        Menu(kCmdImportBooks);
         Menu(kCmdGenKonc59);
         Menu(kCmdGenABKonc);
         Menu(kCmdGenKoncBB);
@@ -261,15 +289,16 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
       }
     });
     theEngine.m_checkInterval = 20;
-    const std::string base = g_basePath;
-    RecordBasePath();  // the generators would write here
     Click(6, 4);
-    std::snprintf(g_basePath, sizeof g_basePath, "%s", base.c_str());
   }
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
+  EXPECT_FALSE(dir.Exists("strU8.txt"));
+  EXPECT_FALSE(dir.Exists("data.txt"));
+  EXPECT_FALSE(dir.Exists("Position.csv"));
   for (const char* file : {"KONC59.CPP", "ABKONC.CPP", "HRAJKONCBB32.CPP", "KONC59BB32.CPP"})
     EXPECT_FALSE(dir.Exists(file)) << file;
+  std::memcpy(g_basePath, base, sizeof base);
 }
 
 // A script of positions with `empties` empty squares where the side to move
