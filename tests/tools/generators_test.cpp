@@ -40,7 +40,7 @@ TEST(Generators, ParitaPrintsItsExamples) {
   ScratchDir dir;
   DataFolder folder(dir.path());
   theEngine.GenerateParita();
-  const std::vector<std::string> lines = Lines(dir.Read("PARITA.CPP"));
+  const std::vector<std::string> lines = CrLfLines(dir.Read("PARITA.CPP"));
   const std::vector<std::string> p1 = {
       "int Parita_1(unsigned int bits_low,unsigned int bits_high)//1 1",
       "{",
@@ -98,7 +98,7 @@ TEST(Generators, HrajKoncBBInitPrintsItsExamples) {
   ScratchDir dir;
   DataFolder folder(dir.path());
   theEngine.GenerateHrajKoncBBInit();
-  const std::vector<std::string> lines = Lines(dir.Read("HRAJKONCBB32INITn.CPP"));
+  const std::vector<std::string> lines = CrLfLines(dir.Read("HRAJKONCBB32INITn.CPP"));
   const std::vector<std::string> n4 = {"void HrajKoncBBInit_4()//1 4",
                                        "{",
                                        "BYTE flips;",
@@ -174,7 +174,7 @@ TEST(Generators, ZebraFlipListNamesThePoleOrder) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
   theEngine.WriteZebraFlipList();
-  const std::vector<std::string> lines = Lines(dir.Read("zebraflip.txt"));
+  const std::vector<std::string> lines = CrLfLines(dir.Read("zebraflip.txt"));
   const char* const kOrder =
       "a1 h1 a8 h8 c3 f3 c6 f6 d1 e1 a4 h4 a5 h5 d8 e8 c1 f1 a3 h3 a6 h6 c8 f8 d3 e3 c4 f4 c5 "
       "f5 d6 e6 d2 e2 b4 g4 b5 g5 d7 e7 c2 f2 b3 g3 b6 g6 c7 f7 b1 g1 a2 h2 a7 h7 b8 g8 b2 g2 "
@@ -194,7 +194,7 @@ TEST(Generators, ZebraFlipListIsTheFlipTable) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
   theEngine.WriteZebraFlipList();
-  const std::vector<std::string> lines = Lines(dir.Read("zebraflip.txt"));
+  const std::vector<std::string> lines = CrLfLines(dir.Read("zebraflip.txt"));
   ASSERT_EQ(lines.size(), 60u);
   // Entry p names the square of TestFlips_bitboard_Pole[p]: with no discs the
   // member leaves its own square alone in g_flips.
