@@ -400,6 +400,16 @@ void CKavlindView::OnGenParita() {
   theEngine.GenerateParita();
 }
 
+void CKavlindView::OnGenLzeHrat() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateLzeHrat();
+}
+
+void CKavlindView::OnGenKonc58BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB58();
+}
+
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
 void CKavlindView::OnTestIndex() {}
@@ -413,8 +423,6 @@ void CKavlindView::OnAutoplayEndgameEval() {}
 void CKavlindView::OnAutoplayCompareVersions() {}
 void CKavlindView::OnAutoplayGetPositions() {}
 void CKavlindView::OnGenKonc59() {}
-void CKavlindView::OnGenLzeHrat() {}
 void CKavlindView::OnGenABKonc() {}
 void CKavlindView::OnGenKoncBB() {}
 void CKavlindView::OnGenKonc59BB() {}
-void CKavlindView::OnGenKonc58BB() {}

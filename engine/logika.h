@@ -159,6 +159,8 @@ class CLogika {
   // --- code generators (tools/generators.cpp) ---
   void GenerateParita();          // "PARITA.CPP"
   void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
+  void GenerateLzeHrat();         // "LZEHRAT.CPP"
+  void GenerateHrajKoncBB58();    // "HRAJKONCBB58.CPP"
   void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
 
   // ===================== members =====================

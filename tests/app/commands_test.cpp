@@ -185,23 +185,45 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   }
   Menu(kCmdGenParita);
   Menu(kCmdGenFlipZV);
+  Menu(kCmdGenLzeHrat);
+  Menu(kCmdGenKonc58BB);
   Menu(kCmdSavePatterns);
   RecordBasePath();
   EXPECT_TRUE(base.Exists("PARITA.CPP"));
   EXPECT_TRUE(base.Exists("HRAJKONCBB32INITn.CPP"));
+  EXPECT_TRUE(base.Exists("LZEHRAT.CPP"));
+  EXPECT_TRUE(base.Exists("HRAJKONCBB58.CPP"));
   EXPECT_TRUE(base.Exists("KavEvalN3.dat"));
   // The items without their tools yet, and the two empty generator items,
   // change nothing.
   const RefBoard before = RefBoard::FromEngine();
   for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
                  kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
-                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
-                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenKonc, kCmdGenABKonc,
+                 kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
   EXPECT_TRUE(RefBoard::FromEngine() == before);
   EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(DeveloperTest, GeneratorsWriteNothingWhereTheirFileCannotBeCreated) {
+  ScratchDir base;
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.File("missing").c_str());
+  Menu(kCmdGenLzeHrat);
+  Menu(kCmdGenKonc58BB);
+  RecordBasePath();
+  EXPECT_FALSE(base.Exists("missing"));
+  EXPECT_TRUE(messages_.boxes.empty());
+  // The window goes on: the next generator writes its file.
+  {
+    ChdirGuard inBase(base.path());
+    RecordBasePath();
+  }
+  Menu(kCmdGenLzeHrat);
+  RecordBasePath();
+  EXPECT_TRUE(base.Exists("LZEHRAT.CPP"));
 }
 
 TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
