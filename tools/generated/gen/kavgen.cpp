@@ -17,9 +17,9 @@ namespace {
 
 struct Family {
   const char* file;
-  const char* folder;            // in the tree; nullptr when the file is not committed
-  void (CLogika::*generate)();   // a "GenCode" generator, or
-  std::string (*emit)();         // an emitter
+  const char* folder;           // in the tree; nullptr when the file is not committed
+  void (CLogika::*generate)();  // a "GenCode" generator, or
+  std::string (*emit)();        // an emitter
 };
 
 // "HRAJKONCBB58.CPP" is not committed: its families are compiled in the older

@@ -53,8 +53,9 @@ std::string Flips(int mover, int square, int step, int count) {
 std::string Member(int colour, int pole) {
   const int mover = colour, other = 1 - colour;
   const int square = PoleToSquare[pole - 1], r = square >> 3, c = square & 7;
-  std::string text = Format(colour == 0 ? "int HrajKoncBBC_%d()//%d %d\n" : "int HrajKoncBBB_%d()//%d %d\n",
-                            pole, r + 1, c + 1);
+  std::string text =
+      Format(colour == 0 ? "int HrajKoncBBC_%d()//%d %d\n" : "int HrajKoncBBB_%d()//%d %d\n", pole,
+             r + 1, c + 1);
   text += "{\nint pom3=0;\n";
   static const int kDeltas[3] = {0, -1, 1};
   for (const int drow : kDeltas) {
@@ -102,7 +103,8 @@ std::string EmitSquareSetMoves() {
       "\n";
   for (int colour = 0; colour < 2; ++colour) {
     for (int pole = 1; pole <= 64; ++pole) text += Member(colour, pole);
-    text += colour == 0 ? "int (*HrajKoncBBC_Pole[65])()={NULL\n" : "int (*HrajKoncBBB_Pole[65])()={NULL\n";
+    text += colour == 0 ? "int (*HrajKoncBBC_Pole[65])()={NULL\n"
+                        : "int (*HrajKoncBBB_Pole[65])()={NULL\n";
     for (int pole = 1; pole <= 64; ++pole)
       text += Format(colour == 0 ? ",HrajKoncBBC_%d\n" : ",HrajKoncBBB_%d\n", pole);
     text += "};\n";
