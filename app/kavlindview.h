@@ -46,6 +46,8 @@ class CKavlindView : public platform::FormView {
 
   // The status display.
   void UpdateStatus(QWidget* hwnd);
+  // The side-to-move mark alone (New refreshes it without the panes).
+  void ShowSideToMove();
   void FillAnalysisList();
   void OnTimer(int id) override;
   // The screen link's poll (the link itself is not part of this program yet).

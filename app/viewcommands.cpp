@@ -133,7 +133,10 @@ void CKavlindView::OnNewGame() {
   g_engineClock.Pause();
   g_playerClock.Start();
   g_playerClock.Pause();
-  if (g_noRedraw != 1) InvalidateAll();
+  if (g_noRedraw != 1) {
+    InvalidateAll();
+    ShowSideToMove();
+  }
   if (g_shownIcon != 0) {
     if (g_pMainFrame) g_pMainFrame->SetSmallIcon(g_iconNeutral);
     g_shownIcon = 0;

@@ -9,6 +9,9 @@
 // argument of these innermost calls travels in a register.
 #include "engine/endgame.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/flips.h"
 #include "engine/logika.h"
 
@@ -22,6 +25,32 @@ inline int Play(int pole, uint64_t my, uint64_t opp) {
   return TestFlips_bitboard_Pole[pole](High(my), Low(my), High(opp), Low(opp));
 }
 inline uint64_t Flipped() { return JoinWords(g_flips.high, g_flips.low); }
+
+// The most discs a move on `square` can turn: every disc of its eight lines
+// but the one at the far end. 18 on a corner, 19 on a centre square.
+constexpr int MaxFlips(int square) {
+  int n = 0;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      int run = 0;
+      for (int x = (square >> 3) + dx, y = (square & 7) + dy; x >= 0 && x < 8 && y >= 0 && y < 8;
+           x += dx, y += dy)
+        ++run;
+      if (run > 1) n += run - 1;
+    }
+  return n;
+}
+
+// How far outside the window the difference after the first of the last two
+// moves may lie before the reply on the last square q can no longer bring the
+// score back: twice the most that q can turn, and never less than 36.
+const std::array<int8_t, 65> kLastTwoCutMargin = [] {
+  std::array<int8_t, 65> margin{};
+  for (int pole = 1; pole <= 64; ++pole)
+    margin[pole] = static_cast<int8_t>(std::max(36, 2 * MaxFlips(PoleToSquare[pole - 1])));
+  return margin;
+}();
 
 // Score of the line in which the mover has just played, leaving difference d
 // (odd: 63 discs) and one empty square q: the opponent takes q if it can,
@@ -60,8 +89,9 @@ int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff)
   if (f > 0) {
     jdehrat = 1;
     const int d = diff + 2 * f + 1;
-    if (d > beta + 36) return beta;
-    if (d >= maxvysl - 36) {
+    const int margin = kLastTwoCutMargin[p2];
+    if (d > beta + margin) return beta;
+    if (d >= maxvysl - margin) {
       const uint64_t after = Flipped();
       const int s =
           LastSquareScore(d, beta, p2, opp & ~after, after, e.m_wipeoutScoring, e.m_pocetpozic);
@@ -74,8 +104,9 @@ int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff)
   f = Play(p2, my, opp);
   if (f > 0) {
     const int d = diff + 2 * f + 1;
-    if (d > beta + 36) return beta;
-    if (d < maxvysl - 36) return maxvysl;
+    const int margin = kLastTwoCutMargin[p1];
+    if (d > beta + margin) return beta;
+    if (d < maxvysl - margin) return maxvysl;
     const uint64_t after = Flipped();
     const int s =
         LastSquareScore(d, beta, p1, opp & ~after, after, e.m_wipeoutScoring, e.m_pocetpozic);

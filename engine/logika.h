@@ -63,7 +63,10 @@ class CLogika {
   int BoardToText(char* out);
   int LoadGameRecord(GameRecord& rec);
   int ReadGameFile(const char* path);
+  // Reads a script's positions into m_scriptPositions and runs them.
   void LoadEndgameScript(const char* path);
+  // The reading alone: at most kScriptRoom positions; a missing file reads none.
+  void ReadEndgameScript(const char* path);
 
   // --- bitboards (bitboard.cpp) ---
   void BoardToBitboards(SquareSet* black, SquareSet* white);

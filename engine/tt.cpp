@@ -152,11 +152,9 @@ HashProbe* CLogika::ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t 
 
 int CLogika::HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth) {
   if (m_useHash == 0) return kHashNoCutoff;
-  int d = depth;
-  if (m_endgameMode == 1)
-    d = m_cislotahu;
-  else if (depth == m_cislotahu)
-    d = depth - 1;
+  // A midgame search to the end of the game needs an entry of its own depth:
+  // one ply less would let a heuristic result answer it.
+  const int d = m_endgameMode == 1 ? m_cislotahu : depth;
   if (d > probe->depth) return kHashNoCutoff;
   // A result found with more pruning than the running pass allows is not used.
   if (m_endgameMode == 1 && m_selectivity > SelectivityLevels[probe->cls]) return kHashNoCutoff;
@@ -173,9 +171,7 @@ void CLogika::StoreMidgameHash(const HashProbe& probe, int f, int a, int beta, i
   if (m_endgameMode != 1 && depthChild < 4) return;
   const int c = SelectivityClass(sel);
   // The child is still on the board: m_cislotahu is its empties count.
-  int sd =
-      m_endgameMode == 1 ? m_cislotahu : (depthChild == m_cislotahu ? depthChild - 1 : depthChild);
-  sd = ClampHashDepth(sd);
+  const int sd = ClampHashDepth(m_endgameMode == 1 ? m_cislotahu : depthChild);
 
   HashEntry& e = m_midHash[probe.index];
   if (e.check != probe.check) {

@@ -375,6 +375,19 @@ TEST_F(CommandsTest, NewAppliesTheFormAndRestartsTheClocks) {
   EXPECT_EQ(g_setupMode, 1);  // New does not leave set-up mode
 }
 
+TEST_F(CommandsTest, NewShowsBlackToMoveAtOnceAndLeavesThePanes) {
+  QWidget* black = C().Control(kCtlBlackToMoveMark);
+  QWidget* white = C().Control(kCtlWhiteToMoveMark);
+  Click(6, 4, Qt::RightButton);  // White to move
+  ASSERT_TRUE(white->isVisible());
+  ASSERT_FALSE(black->isVisible());
+  const QString depth = Frame()->StatusBar()->PaneText(1);
+  Menu(kCmdNewGame);
+  EXPECT_TRUE(black->isVisible());
+  EXPECT_FALSE(white->isVisible());
+  EXPECT_EQ(Frame()->StatusBar()->PaneText(1), depth);
+}
+
 TEST_F(CommandsTest, HashItemsSetTheSizeAndTheirMark) {
   for (const HashItem& chosen : HashItems()) {
     Menu(chosen.id);

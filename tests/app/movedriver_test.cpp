@@ -230,6 +230,64 @@ TEST_F(MoveDriverTest, EngineWithoutAMovePassesAndTheCursorStays) {
   EXPECT_EQ(Boxes()[1].caption, "End");
 }
 
+// The tile rectangle InvalidateSquare marks for square (x, y).
+QRect Tile(int x, int y) {
+  const int ox = 21 + 48 * (x - 1), oy = 18 + 48 * (8 - y);
+  return QRect(QPoint(ox - 1, oy - 1), QPoint(ox + 48, oy + 48));
+}
+
+bool Invalidated(const InvalidateRecorder& r, const QRect& tile) {
+  for (const QRect& got : r.rects)
+    if (got.contains(tile)) return true;
+  return false;
+}
+
+// Wherever the driver leaves the keyboard cursor, its square is repainted
+// after the cursor got there, so its frame shows.
+TEST_F(MoveDriverTest, TheCursorFrameIsRepaintedWhereTheDriverLeavesIt) {
+  // The engine passes: the cursor goes back to the user's square after the
+  // notice, which the repaints before the notice left clean.
+  OpenPosition(PassPosition());
+  InvalidateRecorder recorder;
+  messages_.onShow = [&](const RecordedBox&) { recorder.rects.clear(); };
+  Click(6, 4);
+  ASSERT_EQ(Boxes().size(), 1u);
+  ASSERT_EQ(theEngine.m_cursor[0], 6);
+  ASSERT_EQ(theEngine.m_cursor[1], 4);
+  EXPECT_TRUE(Invalidated(recorder, Tile(6, 4)));
+  messages_.onShow = nullptr;
+
+  // Training mode: the cursor moves to the analysed best move, a square no
+  // move changed.
+  Menu(kCmdNewGame);
+  ClickControl(kCtlTrainingMode);
+  recorder.rects.clear();
+  Click(6, 4);
+  const int x = theEngine.m_cursor[0], y = theEngine.m_cursor[1];
+  ASSERT_EQ(theEngine.m_selectedMove, 10 * x + y);
+  ASSERT_EQ(RefBoard::FromEngine().cell[x - 1][y - 1], 0);
+  EXPECT_TRUE(Invalidated(recorder, Tile(x, y)));
+}
+
+// A search, then an answer that searched nothing: the node and speed panes
+// show the second one's own (empty) count, not the first one's divided by a
+// tiny time.
+TEST_F(MoveDriverTest, AnAnswerWithoutASearchShowsItsOwnCounts) {
+  BookOff();
+  FixedDepth(6, 4, 2);
+  Click(6, 4);
+  ASSERT_GT(theEngine.m_nodesAtLastCheck, 1000);
+  auto pane = [&](int i) { return Frame()->StatusBar()->PaneText(i).toStdString(); };
+  const std::string speed = pane(4);
+  // White's only move, F5, with many empty squares left.
+  OpenPosition(MustPassPosition());
+  Key(Qt::Key_F5);
+  ASSERT_EQ(theEngine.m_nodesAtLastCheck, 0);
+  EXPECT_EQ(pane(2), "0 n");
+  // An answer too quick to measure keeps the speed shown; otherwise none.
+  EXPECT_TRUE(pane(4) == speed || pane(4) == "0 kn/s") << pane(4);
+}
+
 TEST_F(MoveDriverTest, UserWithoutAMoveMustPassAndTheEngineMovesAgain) {
   RefBoard ref = MustPassPosition();
   ASSERT_EQ(ref.Moves().size(), 1u);

@@ -13,6 +13,7 @@
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
+#include "tests/support/searchsupport.h"
 #include "tests/support/solvercheck.h"
 
 namespace {
@@ -155,6 +156,24 @@ TEST_F(EndgameTest, EmptyCentreSquaresScoreAsBruteForce) {
   }
 }
 
+TEST_F(EndgameTest, LongRunsThroughAnEmptyCentreSquareScoreAsBruteForce) {
+  // Found by play: a last move on E5 that turns 19 discs.
+  const SolverPosition found(BoardFromText(
+      "OXXOXOOXXXXXOXO-OOXXXXXXOXX-XXXOXOXXXO-OOXOXOXOOOO-XOXXOXXXOOOOO", 0));
+  ExpectExact(found, false, "found by play");
+  EXPECT_EQ(Solve(found, -64, 64), -28);
+
+  std::mt19937 rng(29);
+  for (const RefBoard& b : LongCentreRuns(rng, 300)) {
+    const SolverPosition p(b);
+    const int s = RefExact(b, false);
+    const std::string what = Text("empties ", b.Empties(), " score ", s);
+    ExpectExact(p, false, what);
+    ExpectExact(p, true, "wipe-out scoring, " + what);
+    ExpectConsistentWindows(p, false, s, rng, what);
+  }
+}
+
 TEST_F(EndgameTest, PassesAndWipeOutsScoreAsBruteForce) {
   std::mt19937 rng(12);
   const auto passes = PassPositions(rng, 1500);
@@ -226,7 +245,8 @@ TEST_F(EndgameTest, LastThreeAndLastTwoScoreAsBruteForce) {
 
 // SolveLastTwo step by step on the reference board: the score and the nodes
 // it counts (one for the node, one for each last-square look and each move
-// made on it), with the cuts at 36 beyond the window.
+// made on it), with the cuts at 36 beyond the window, 38 when the last square
+// is a centre square (a move there can turn 19 discs).
 struct LastTwoModel {
   int result;
   int nodes;
@@ -254,11 +274,13 @@ LastTwoModel ModelLastTwo(const RefBoard& b, int alfa, int beta, bool passed, in
     if (f == 0) continue;
     moved = true;
     const int d = diff + 2 * f + 1;
-    if (d > beta + 36) {
+    const bool centre = q == 27 || q == 28 || q == 35 || q == 36;
+    const int margin = centre ? 38 : 36;
+    if (d > beta + margin) {
       ++*cuts;
       return {beta, nodes};
     }
-    if (d < maxvysl - 36) {
+    if (d < maxvysl - margin) {
       ++*cuts;
       if (k == 1) return {maxvysl, nodes};
       continue;
@@ -314,6 +336,23 @@ TEST_F(EndgameTest, LastTwoCountsItsNodesAndCutsAsDescribed) {
     ASSERT_EQ(e_.m_pocetpozic - n0, m.nodes) << i << " window " << a << ", " << c;
   }
   EXPECT_GT(cuts, 50);  // the 36-disc cuts were reached
+  // Centre squares as the last square, with windows near the 38-disc cuts.
+  int centreCuts = 0;
+  for (const RefBoard& b : LongCentreRuns(rng, 1500)) {
+    if (b.Empties() != 2) continue;
+    const SolverPosition p(b);
+    p.Load();
+    const int d = static_cast<int>(rng() % 81) - 40;
+    for (const auto& [a, c] : std::vector<std::pair<int, int>>{
+             {d - 40, d - 36}, {d - 39, d - 37}, {d + 36, d + 40}, {d + 37, d + 39}, {d, d + 1}}) {
+      const int64_t n0 = e_.m_pocetpozic;
+      const int r = e_.SolveLastTwo(a, c, 0, p.mh, p.ml, p.oh, p.ol, p.diff);
+      const LastTwoModel m = ModelLastTwo(b, a, c, false, &centreCuts);
+      ASSERT_EQ(r, m.result) << " window " << a << ", " << c;
+      ASSERT_EQ(e_.m_pocetpozic - n0, m.nodes) << " window " << a << ", " << c;
+    }
+  }
+  EXPECT_GT(centreCuts, 0);
 }
 
 // Two empty squares (the corners a1 and h8) whose every line is one colour to

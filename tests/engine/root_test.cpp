@@ -152,6 +152,26 @@ TEST_F(RootTest, WithTheTableTheValueStaysTheNegamaxValue) {
   }
 }
 
+// A search as deep as the empties goes to the end of the game: its last
+// iteration must not take the table entries of the one before it, which
+// valued the same children one ply short.
+TEST_F(RootTest, ASearchToTheEndWithTheTableGivesTheExactScore) {
+  e_.m_useHash = 1;
+  std::mt19937 rng(104);
+  int k = 0;
+  // Up to 8 empties no midgame pass reaches the selective cuts of ply 8.
+  for (int empties = 6; empties <= 8; ++empties)
+    for (int i = 0; i < 40; ++i, ++k) {
+      const RefBoard b = i % 2 ? RandomGamePosition(rng, empties) : LopsidedPosition(rng, empties);
+      if (b.Empties() != empties || !b.HasMove()) continue;
+      e_.m_midDepth = empties;
+      e_.ClearHashTables();
+      const int v = Root(b);
+      EXPECT_EQ(v, RefExact(b, false)) << k;
+      EXPECT_EQ(-RefExact(Child(b, e_.m_selectedMove), false), v) << k;
+    }
+}
+
 TEST_F(RootTest, EverythingOnKeepsTheMoveLegalAndTheValueConsistent) {
   e_.m_useHash = 1;
   e_.m_randomChoice = 1;

@@ -25,6 +25,8 @@
 #include "engine/script.h"
 #include "tests/support/bitref.h"
 #include "tests/support/refboard.h"
+#include "tests/support/searchsupport.h"
+#include "tests/support/solvercheck.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -324,6 +326,23 @@ TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsSolvedExactly) {
   EXPECT_EQ(Parse(lines[0]).empties, 13);
   EXPECT_TRUE(BitRefScoreIs(b, Parse(lines[0]).result)) << lines[0];
   EXPECT_TRUE(BitRefScoreIs(next, Parse(lines[1]).result)) << lines[1];
+}
+
+TEST_F(ScriptTest, LongRunsThroughAnEmptyCentreSquareAreReportedExactly) {
+  std::mt19937 rng(53);
+  std::vector<RefBoard> boards = {BoardFromText(
+      "XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
+  for (const RefBoard& b : LongCentreRuns(rng, 200))
+    if (b.HasMove() && boards.size() < 30) boards.push_back(b);
+  std::vector<std::string> script;
+  for (const RefBoard& b : boards) script.push_back(PositionLine(b));
+  WriteScript(script);
+  Run();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), boards.size());
+  EXPECT_EQ(Parse(lines[0]).result, 26) << lines[0];
+  for (size_t i = 0; i < boards.size(); ++i)
+    EXPECT_TRUE(BitRefScoreIs(boards[i], Parse(lines[i]).result)) << i << ": " << lines[i];
 }
 
 // A side to move that must pass is reported with the other side's exact

@@ -418,7 +418,7 @@ TEST_F(ThinkTest, FirstMoveIsAnyOfTheFourAboutEquallyOften) {
     e_.Think();
     EXPECT_EQ(e_.m_bestValue, 0);
     EXPECT_EQ(e_.m_bookMove, 0);
-    EXPECT_EQ(e_.m_pocetpozic, 99) << "no search";
+    EXPECT_EQ(e_.m_pocetpozic, 0) << "no search";
     ++counts[e_.m_selectedMove];
   }
   ASSERT_EQ(counts.size(), 4u);
@@ -438,11 +438,13 @@ TEST_F(ThinkTest, ASingleMoveIsAnsweredWithoutSearchAboveTenEmpties) {
 
   g_lastBestValue = 1234;
   Load(eleven);
-  e_.m_pocetpozic = 4242;
+  e_.m_pocetpozic = e_.m_nodesAtLastCheck = 4242;
   e_.Think();
   EXPECT_EQ(e_.m_selectedMove, 10 * (x11 + 1) + y11 + 1);
   EXPECT_EQ(e_.m_bestValue, 1234);
-  EXPECT_EQ(e_.m_pocetpozic, 4242) << "no search";
+  // No search, and its own count of nothing rather than the last search's.
+  EXPECT_EQ(e_.m_pocetpozic, 0);
+  EXPECT_EQ(e_.m_nodesAtLastCheck, 0);
 
   // In self-play the same move is searched and solved.
   g_batchMode = 1;
@@ -461,7 +463,7 @@ TEST_F(ThinkTest, ASingleMoveIsAnsweredWithoutSearchAboveTenEmpties) {
   const int r10 = BitRefScore(ten);
   EXPECT_EQ(e_.m_selectedMove, 10 * (x10 + 1) + y10 + 1);
   EXPECT_EQ(e_.m_bestValue, r10 > 0 ? 5000 + r10 : r10 == 0 ? 5000 : r10 - 5000);
-  EXPECT_NE(e_.m_pocetpozic, 4242);
+  EXPECT_GT(e_.m_pocetpozic, 0);
 }
 
 TEST_F(ThinkTest, NoLegalMoveGivesZero) {
@@ -472,9 +474,11 @@ TEST_F(ThinkTest, NoLegalMoveGivesZero) {
     g_lastBestValue = -77;
     Load(b);
     e_.m_selectedMove = 55;
+    e_.m_pocetpozic = e_.m_nodesAtLastCheck = 4242;
     e_.Think();
     EXPECT_EQ(e_.m_selectedMove, 0) << batch;
     EXPECT_EQ(e_.m_bestValue, -77) << batch;
+    EXPECT_EQ(e_.m_nodesAtLastCheck, 0) << batch;
     EXPECT_TRUE(RefBoard::FromEngine() == b);
   }
 }
@@ -501,6 +505,63 @@ TEST_F(ThinkTest, AnEmptyCentreSquareIsSolvedExactly) {
     EXPECT_EQ(e_.m_endgameSearch, 1);
     EXPECT_EQ(e_.m_bestValue, r > 0 ? 5000 + r : r == 0 ? 5000 : r - 5000) << k;
     EXPECT_EQ(scores.at(e_.m_selectedMove), r) << k;
+  }
+}
+
+// A last move on an empty centre square can turn 19 discs: positions built
+// around one, and one found by play, are valued and answered exactly.
+TEST_F(ThinkTest, LongRunsThroughAnEmptyCentreSquareAreValuedExactly) {
+  std::mt19937 rng(37);
+  std::vector<RefBoard> boards = {BoardFromText(
+      "XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
+  for (const RefBoard& b : LongCentreRuns(rng, 200))
+    if (b.Moves().size() >= 2 && boards.size() < 40) boards.push_back(b);
+  for (size_t i = 0; i < boards.size(); ++i) {
+    const RefBoard& b = boards[i];
+    Load(b);
+    e_.Think();
+    const std::map<int, int> scores = MoveScores(b);
+    const int r = BitRefScore(b);
+    ASSERT_EQ(scores.count(e_.m_selectedMove), 1u) << i;
+    EXPECT_EQ(e_.m_bestValue, r > 0 ? 5000 + r : r == 0 ? 5000 : r - 5000) << i;
+    EXPECT_EQ(scores.at(e_.m_selectedMove), r) << i;
+  }
+  EXPECT_EQ(boards.size(), 40u);
+  EXPECT_EQ(BitRefScore(boards[0]), 26);
+}
+
+// With "Quickest wipeout" a position that can wipe out the opponent is
+// answered with the move that does it with the most empty squares left. The
+// estimate that switches this scoring on must see the wipe-out, also one that
+// only the last moves of the game reach. Positions found by random play.
+TEST_F(ThinkTest, QuickestWipeoutSeesLateWipeoutsAndPlaysTheQuickest) {
+  struct Case {
+    const char* board;
+    int side;
+  };
+  const Case cases[] = {
+      {"OOOOOOOOOOOOOOOXOOOOOOXXOOXOOOXXXXOOXOXX-XOOOX-XXXXXXXX-OX-X-X--", 1},
+      {"OOOOOOO-OOOOXOOOOOOOX-O-OOOXXOOOOOOOXOOOOOOOOXOOOOOOOOX--OOOOOO-", 1},
+      {"OOOOOO-O-XOOOXXOXXOXXOXO-XXXOOXOO-XXOOXO-XXOOOOOXXOOOOOO-OXXXXX-", 1},
+      {"XXXXXXXXOXXXXXXXOOXXXXXXOOOXXXXXX-XXXXXX-XXXXXXX-OOOOOOO--XXOOO-", 0},
+      {"XOOOX-O--OOOOO-OXOOOOO-OXXXXXOOOXXOXOXO-XOXOXXOXXOOXOXXXX-XXX-XX", 0},
+      {"XXXXXXXXX-OOOOX-XOOOOX--XOOXXXOOX-OOXOOOXXXXOOO-XXXXOOOOXXXXX-X-", 0},
+      {"XXXXX-O-XXXXXOO-XXXXOOO-XXXOXOOOXXOOOXO-XXX-OOXOXX-OXXXXXXXXX-OX", 0},
+      {"XXXXXXXXXXXXXXXOXXXXXXO-XXXXXO-XXXXXOOXXXXXX-OOXXXOO--XO-OOOO-X-", 0},
+  };
+  FillRandomWeights(9);
+  e_.m_quickestWipeout = 1;
+  for (const Case& c : cases) {
+    const RefBoard b = BoardFromText(c.board, c.side);
+    ASSERT_EQ(RefExact(b, false), 64) << c.board;
+    e_.SetSearchLevel(0, 9, 26, 22);
+    Load(b);
+    e_.Think();
+    EXPECT_EQ(e_.m_wipeoutScoring, 1) << c.board;
+    RefBoard after = b;
+    after.Play(e_.m_selectedMove / 10 - 1, e_.m_selectedMove % 10 - 1);
+    EXPECT_EQ(-RefExact(after, true), RefExact(b, true))
+        << c.board << " move " << e_.m_selectedMove;
   }
 }
 
@@ -539,15 +600,16 @@ TEST_F(BookThinkTest, AValuedBookMoveIsPlayedWithItsTruncatedValue) {
     g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
     AfterD3();
     g_bookTree.SetMoveValue(3, 6, c.value);  // C3
-    e_.m_pocetpozic = 5;
+    e_.m_pocetpozic = e_.m_nodesAtLastCheck = 5;
     e_.Think();
     EXPECT_EQ(e_.m_bookMove, c.played) << c.value;
     if (c.played) {
       EXPECT_EQ(e_.m_selectedMove, 36) << c.value;
       EXPECT_EQ(e_.m_bestValue, c.bestValue) << c.value;
-      EXPECT_EQ(e_.m_pocetpozic, 5) << "no search";
+      EXPECT_EQ(e_.m_pocetpozic, 0) << "no search";
+      EXPECT_EQ(e_.m_nodesAtLastCheck, 0) << "no search";
     } else {
-      EXPECT_NE(e_.m_pocetpozic, 5) << c.value << ": searched";
+      EXPECT_GT(e_.m_pocetpozic, 0) << c.value << ": searched";
       // The root search does not take the value either.
       EXPECT_GT(e_.m_bestValue, -5000) << c.value;
       EXPECT_LT(e_.m_bestValue, 5000) << c.value;

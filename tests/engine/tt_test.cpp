@@ -448,7 +448,9 @@ TEST_F(TtTest, BoundCutoffCases) {
   const Case cases[] = {
       {"tables off", 0, 0, 30, 7, 5, 5, 10, 4, -10, 10, 6, kNo},
       {"entry too shallow", 1, 0, 30, 7, 3, 3, 5, 4, -10, 10, 6, kNo},
-      {"depth at the empties needs one less", 1, 0, 6, 7, 3, 3, 5, 4, -10, 10, 6, 3},
+      // A search to the end of the game is not answered by a shallower one.
+      {"depth at the empties needs its own", 1, 0, 6, 7, 3, 3, 5, 4, -10, 10, 6, kNo},
+      {"depth at the empties, entry as deep", 1, 0, 6, 7, 3, 3, 6, 4, -10, 10, 6, 3},
       {"deeper entry serves", 1, 0, 30, 7, 3, 3, 12, 0, -10, 10, 6, 3},
       {"upper at alpha", 1, 0, 30, 7, -20, -5, 8, 4, -5, 10, 6, -5},
       {"upper below alpha", 1, 0, 30, 7, -20, -8, 8, 4, -5, 10, 6, -8},
@@ -575,8 +577,8 @@ TEST_F(TtTest, StoreRuleCases) {
        0, 30, 7, -3, 5, 9, 10,
        kA, {7, 5, 9, 12, 3}},
       // Depths.
-      {"depth at the child's empties counts one less", 0, kZero, Miss(kA), 0, 9, 0, -1, 1, 9, 128,
-       kA, {0, 0, 8, 0, 4}},
+      {"depth at the child's empties stored as it is", 0, kZero, Miss(kA), 0, 9, 0, -1, 1, 9, 128,
+       kA, {0, 0, 9, 0, 4}},
       {"midgame below depth 4: not stored", 0, kZero, Miss(kA), 0, 30, 0, -1, 1, 3, 128, 0, kZero},
       {"endgame stores the empties", 0, kZero, Miss(kA), 1, 20, 4, -2, 0, 2, 128,
        kA, {4, 127, 20, 0, 4}},

@@ -291,3 +291,43 @@ inline std::vector<std::vector<RefBoard>> PassPositions(std::mt19937& rng, int g
   }
   return byEmpties;
 }
+
+// Positions built around a last move on an empty centre square that turns
+// every disc of its eight lines, 19, more than any other square can: the
+// two-empties cut-offs must allow for it.
+inline std::vector<RefBoard> LongCentreRuns(std::mt19937& rng, int count) {
+  std::vector<RefBoard> boards;
+  const int centre[4] = {27, 28, 35, 36};
+  while (static_cast<int>(boards.size()) < count) {
+    const int c = centre[rng() % 4];
+    const int mover = 1 + static_cast<int>(rng() % 2);  // the side that closes the runs
+    RefBoard b;
+    bool onRay[64] = {};
+    for (int s = 0; s < 64; ++s) b.cell[s >> 3][s & 7] = 1 + static_cast<int>(rng() % 2);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        int x = (c >> 3) + dx, y = (c & 7) + dy;
+        while (x + dx >= 0 && x + dx < 8 && y + dy >= 0 && y + dy < 8) {
+          b.cell[x][y] = 3 - mover;
+          onRay[8 * x + y] = true;
+          x += dx, y += dy;
+        }
+        b.cell[x][y] = mover;
+        onRay[8 * x + y] = true;
+      }
+    b.cell[c >> 3][c & 7] = 0;
+    // One to four more empty squares off the runs.
+    const int extra = 1 + static_cast<int>(rng() % 4);
+    for (int k = 0; k < extra;) {
+      const int s = static_cast<int>(rng() % 64);
+      if (s == c || onRay[s] || b.cell[s >> 3][s & 7] == 0) continue;
+      b.cell[s >> 3][s & 7] = 0;
+      ++k;
+    }
+    b.side = static_cast<int>(rng() % 2);
+    if (b.FlipCount(c >> 3, c & 7, mover) != 19) continue;
+    boards.push_back(b);
+  }
+  return boards;
+}
