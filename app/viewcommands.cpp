@@ -59,6 +59,8 @@ void CKavlindView::BindCommands() {
   platform::ControlSet& c = Controls();
   c.On(kCtlTrainingMode, platform::ControlEvent::kClicked, [this] { OnTrainingMode(); });
   c.On(kCtlQuickestWipeout, platform::ControlEvent::kClicked, [this] { OnQuickestWipeout(); });
+  c.On(kCtlKurnik, platform::ControlEvent::kClicked, [this] { OnKurnik(); });
+  c.On(kCtlKurnikBlack, platform::ControlEvent::kClicked, [this] { OnKurnikColour(); });
   c.On(kCtlDiscBlack, platform::ControlEvent::kClicked, [this] { OnDiscBlack(); });
   c.On(kCtlDiscWhite, platform::ControlEvent::kClicked, [this] { OnDiscWhite(); });
   c.On(kCtlDiscNone, platform::ControlEvent::kClicked, [this] { OnDiscNone(); });
