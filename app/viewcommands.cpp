@@ -405,6 +405,41 @@ void CKavlindView::OnGenParita() {
   theEngine.GenerateParita();
 }
 
+void CKavlindView::OnTestIndex() {
+  if (g_thinking == 1) return;
+  theEngine.DumpPositionCsv();
+}
+
+void CKavlindView::OnRePrint() {
+  if (g_thinking == 1) return;
+  theEngine.WriteStrU8();
+}
+
+void CKavlindView::OnImportBooks() {
+  if (g_thinking == 1) return;
+  theEngine.ImportZebraBooks();
+}
+
+void CKavlindView::OnGenKonc59() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59();
+}
+
+void CKavlindView::OnGenABKonc() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateAbKonc();
+}
+
+void CKavlindView::OnGenKoncBB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB32();
+}
+
+void CKavlindView::OnGenKonc59BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59BB32();
+}
+
 void CKavlindView::OnGenLzeHrat() {
   if (g_thinking == 1) return;
   theEngine.GenerateLzeHrat();
@@ -417,9 +452,6 @@ void CKavlindView::OnGenKonc58BB() {
 
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
-void CKavlindView::OnTestIndex() {}
-void CKavlindView::OnRePrint() {}
-void CKavlindView::OnImportBooks() {}
 void CKavlindView::OnImportAutoplay() {}
 void CKavlindView::RunEndgameSet() {}
 void CKavlindView::OnLoadBin() {}
@@ -427,7 +459,3 @@ void CKavlindView::OnSaveBin() {}
 void CKavlindView::OnAutoplayEndgameEval() {}
 void CKavlindView::OnAutoplayCompareVersions() {}
 void CKavlindView::OnAutoplayGetPositions() {}
-void CKavlindView::OnGenKonc59() {}
-void CKavlindView::OnGenABKonc() {}
-void CKavlindView::OnGenKoncBB() {}
-void CKavlindView::OnGenKonc59BB() {}

@@ -16,8 +16,8 @@
 #include "engine/linetables.h"
 #include "engine/types.h"
 
-constexpr int kScriptRoom = 1000;      // positions of a loaded endgame script
-constexpr int kScriptLineRoom = 100;   // result lines of a script run
+constexpr int kScriptRoom = 1000;     // positions of a loaded endgame script
+constexpr int kScriptLineRoom = 100;  // result lines of a script run
 constexpr int kScriptLineLength = 100;
 // One slot per empties count before a move: a set-up or loaded board may have
 // more than the start's 60 empty squares.
@@ -156,8 +156,18 @@ class CLogika {
   double EvaluateN3();
   double EvaluateO();
 
+  // --- evaluation dumps (evaldump.cpp) ---
+  void DumpPositionCsv();  // "Position.csv", in the program's folder
+  void WriteStrU8();       // "strU8.txt", in the current directory
+  void WriteIndexChar();   // "Index_Char.txt" and an empty "Index_Koef.txt", the same
+
   // --- the opening book's engine operation (book.cpp) ---
   void SaveMoveToBook(const char* text, float value);
+
+  // --- the book-text import (tools/zebrabook.cpp) ---
+  // Replays "ZebraBooks.txt" of the program's folder into the book, then
+  // saves the tree as "data.txt" and "NactiStrom.txt".
+  void ImportZebraBooks();
 
   // --- code generators (tools/generators.cpp) ---
   void GenerateParita();          // "PARITA.CPP"
@@ -165,6 +175,11 @@ class CLogika {
   void GenerateLzeHrat();         // "LZEHRAT.CPP"
   void GenerateHrajKoncBB58();    // "HRAJKONCBB58.CPP"
   void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
+  // (tools/koncgenerators.cpp)
+  void GenerateKonc59();        // "KONC59.CPP", not compiled in
+  void GenerateAbKonc();        // "ABKONC.CPP", not compiled in
+  void GenerateKonc59BB32();    // "KONC59BB32.CPP"
+  void GenerateHrajKoncBB32();  // "HRAJKONCBB32.CPP"
 
   // ===================== members =====================
 

@@ -5,8 +5,8 @@
 set -eu
 symbols=$(nm -C "$1")
 missing=0
-for family in LzeHratC LzeHratB HrajKoncBBC HrajKoncBBB; do
-  for name in "${family}_Pole" "${family}_1()" "${family}_64()"; do
+for family in HrajKonc59BBn HrajKoncBBn LzeHratC LzeHratB HrajKoncBBC HrajKoncBBB; do
+  for name in "${family}_Pole" "${family}_1(" "${family}_64("; do
     if ! printf '%s\n' "$symbols" | grep -qF " $name"; then
       echo "not in the program: $name"
       missing=1

@@ -13,55 +13,13 @@
 #include "engine/flips.h"
 #include "engine/logika.h"
 #include "tests/support/testsupport.h"
+#include "tests/tools/generatortext.h"
 #include "tools/generators.h"
 
 namespace {
 
 const std::string kGenerated = std::string(KAVLIND_SOURCE_DIR) + "/engine/generated/";
 const std::string kTools = std::string(KAVLIND_SOURCE_DIR) + "/tools/generated/";
-
-// Points the data folder at a scratch folder while it lives.
-class DataFolder {
- public:
-  explicit DataFolder(const std::string& path) {
-    std::memcpy(saved_, g_basePath, sizeof saved_);
-    std::snprintf(g_basePath, sizeof g_basePath, "%s", path.c_str());
-  }
-  ~DataFolder() { std::memcpy(g_basePath, saved_, sizeof saved_); }
-
- private:
-  char saved_[256];
-};
-
-// The lines of a CR LF text, without their line ends; fails on a bare LF.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "unterminated last line";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(lines.back().find('\n'), std::string::npos) << lines.back();
-    start = end + 2;
-  }
-  return lines;
-}
-
-// The body lines of one printed function, from its declaration to its "}".
-std::vector<std::string> Function(const std::vector<std::string>& lines, const std::string& head) {
-  std::vector<std::string> body;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind(head, 0) != 0) continue;
-    for (size_t j = i; j < lines.size(); ++j) {
-      body.push_back(lines[j]);
-      if (lines[j] == "}" && j + 1 < lines.size() && lines[j + 1].rfind("int ", 0) == 0) break;
-      if (lines[j] == "}" && j + 1 < lines.size() && lines[j + 1].rfind("void ", 0) == 0) break;
-    }
-    break;
-  }
-  return body;
-}
 
 TEST(Generators, ParitaIsTheCommittedText) {
   ScratchDir dir;
@@ -252,8 +210,7 @@ TEST(Generators, ZebraFlipListIsTheFlipTable) {
   // And the table's initialiser in the committed source is the same list.
   std::string list;
   for (const std::string& l : lines) list += l + "\n";
-  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp")
-                .find("{\nnullptr,\n" + list + "TestFlips_bitboard_d4,\n"),
+  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp").find("{\nnullptr,\n" + list + "TestFlips_bitboard_d4,\n"),
             std::string::npos);
 }
 
@@ -266,8 +223,8 @@ TEST(Generators, LzeHratIsTheCommittedText) {
 }
 
 // The lines of a printed function from its declaration to its last line.
-std::vector<std::string> Lines(const std::vector<std::string>& lines, const std::string& head,
-                               const std::string& last) {
+std::vector<std::string> LinesBetween(const std::vector<std::string>& lines,
+                                      const std::string& head, const std::string& last) {
   const auto begin = std::find_if(lines.begin(), lines.end(),
                                   [&](const std::string& l) { return l.rfind(head, 0) == 0; });
   const auto end = std::find(begin, lines.end(), last);
@@ -316,13 +273,13 @@ TEST(Generators, LzeHratPrintsItsExamples) {
   c1.push_back("((m_r[8]&16384)");
   c1.insert(c1.end(), 6, ")");
   c1.push_back(";}");
-  EXPECT_EQ(Lines(lines, "int LzeHratC_1()", ";}"), c1);
+  EXPECT_EQ(LinesBetween(lines, "int LzeHratC_1()", ";}"), c1);
   // Pole 2 opens with the western lookup, without a leading blank.
-  const std::vector<std::string> c2 = Lines(lines, "int LzeHratC_2()", ";}");
+  const std::vector<std::string> c2 = LinesBetween(lines, "int LzeHratC_2()", ";}");
   ASSERT_GT(c2.size(), 8u);
   EXPECT_EQ(c2[7], "lzehrat_Z[(m_r[1]&((1<<(2*7))-1))|(1<<(2*7))][0]//smer (0,0)");
   // White's own bit is the upper bit of a field.
-  const std::vector<std::string> b61 = Lines(lines, "int LzeHratB_61()", ";}");
+  const std::vector<std::string> b61 = LinesBetween(lines, "int LzeHratB_61()", ";}");
   const std::vector<std::string> b61Start = {"int LzeHratB_61()//4 4",
                                              "{",
                                              "return ",
@@ -344,7 +301,7 @@ TEST(Generators, LzeHratPrintsItsExamples) {
       const std::string name = std::string("LzeHrat") + colour + "_" + std::to_string(p);
       const int square = PoleToSquare[p - 1], r = square >> 3, c = square & 7;
       int terms = 0, joined = 0, west = 0, east = 0;
-      for (const std::string& l : Lines(lines, "int " + name + "()", ";}")) {
+      for (const std::string& l : LinesBetween(lines, "int " + name + "()", ";}")) {
         const bool start = l.rfind(" (m_r[", 0) == 0 || l.rfind("|| (m_r[", 0) == 0 ||
                            l.find("lzehrat_") != std::string::npos;
         terms += start;
@@ -387,7 +344,7 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
   // of the other lines only (1,0) and (1,1), whose closing square 63 prints
   // negative.
   std::string c1;
-  for (const std::string& l : Lines(lines, "int HrajKoncBBC_1()", "}")) c1 += l + "|";
+  for (const std::string& l : LinesBetween(lines, "int HrajKoncBBC_1()", "}")) c1 += l + "|";
   EXPECT_EQ(c1,
             "int HrajKoncBBC_1()//1 1|{|int pom;|int pom3;|//smer (0,0)|//smer (0,-1)|"
             "//smer (0,1)|pom=flipZV1[(m_bb0.low)&255][(m_bb1.low>>1)&63];|m_bb0.low|=pom;|"
@@ -396,7 +353,7 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
             "if (m_bb1.high&(1)){|if (m_bb1.high&(256)){|if (m_bb1.high&(65536)){|"
             "if (m_bb0.high&(16777216)){|m_bb0.low|=16843008;|m_bb0.high|=65793;|pom3+=6;|}|")
       << c1;
-  const std::vector<std::string> c1Whole = Lines(lines, "int HrajKoncBBC_1()", "return pom3;");
+  const std::vector<std::string> c1Whole = LinesBetween(lines, "int HrajKoncBBC_1()", "return pom3;");
   const auto diagonal = std::find(c1Whole.begin(), c1Whole.end(), "//smer (1,1)");
   ASSERT_LT(diagonal + 8, c1Whole.end());
   EXPECT_EQ(diagonal[1], "if (m_bb1.low&(512)){");
@@ -421,7 +378,7 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
   for (const auto& row : rows) {
     const std::string head = std::string("int HrajKoncBB") + row.colour + "_" +
                              std::to_string(PoleOf(row.square)) + "()";
-    const std::vector<std::string> f = Lines(lines, head, "}");
+    const std::vector<std::string> f = LinesBetween(lines, head, "}");
     const auto lookup = std::find(f.begin(), f.end(), "//smer (0,1)");
     ASSERT_LT(lookup + 3, f.end()) << head;
     EXPECT_EQ(lookup[1], row.lookup) << head;
@@ -430,7 +387,7 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
   }
   // The tails: White gains the played disc too; the played square's bit is
   // negative on squares 31 and 63.
-  const std::vector<std::string> b63 = Lines(lines, "int HrajKoncBBB_4()", "return pom3;");
+  const std::vector<std::string> b63 = LinesBetween(lines, "int HrajKoncBBB_4()", "return pom3;");
   const std::vector<std::string> tail63 = {
       "if (pom3==0) return 0;",   "m_pocetB+=pom3+1;;", "m_cislotahu--;",
       "m_bb1.high|=-2147483648;", "m_naradeB^=1;",      "m_bb0.low&=~m_bb1.low;",
@@ -438,7 +395,7 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
   ASSERT_GT(b63.size(), tail63.size());
   EXPECT_EQ(std::vector<std::string>(b63.end() - tail63.size(), b63.end()), tail63);
   const std::vector<std::string> c31 =
-      Lines(lines, "int HrajKoncBBC_" + std::to_string(PoleOf(31)) + "()", "return pom3;");
+      LinesBetween(lines, "int HrajKoncBBC_" + std::to_string(PoleOf(31)) + "()", "return pom3;");
   ASSERT_GT(c31.size(), 6u);
   EXPECT_EQ(c31[c31.size() - 7], "m_pocetB-=pom3;");
   EXPECT_EQ(c31[c31.size() - 5], "m_bb0.low|=-2147483648;");
