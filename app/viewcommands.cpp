@@ -109,7 +109,7 @@ void CKavlindView::BindCommands() {
   bind(kCmdEndgameTuning, &CKavlindView::OnEndgameTuning);
   bind(kCmdLoadBin, &CKavlindView::OnLoadBin);
   bind(kCmdSaveBin, &CKavlindView::OnSaveBin);
-  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEval);
+  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEvalThunk);
   bind(kCmdAutoplayCompareVersions, &CKavlindView::OnAutoplayCompareVersions);
   bind(kCmdAutoplayGetPositions, &CKavlindView::OnAutoplayGetPositions);
   bind(kCmdTestFlip, &CKavlindView::OnTestFlip);
@@ -450,12 +450,6 @@ void CKavlindView::OnGenKonc58BB() {
   theEngine.GenerateHrajKoncBB58();
 }
 
-// The developer items whose tools this program does not have yet: bound, so
-// the ids are taken, but they do nothing.
+// The developer item whose tool this program does not have yet: bound, so the
+// id is taken, but it does nothing.
 void CKavlindView::OnImportAutoplay() {}
-void CKavlindView::RunEndgameSet() {}
-void CKavlindView::OnLoadBin() {}
-void CKavlindView::OnSaveBin() {}
-void CKavlindView::OnAutoplayEndgameEval() {}
-void CKavlindView::OnAutoplayCompareVersions() {}
-void CKavlindView::OnAutoplayGetPositions() {}

@@ -202,9 +202,7 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   // The items without their tools yet, and the two empty generator items
   // ("Konc", "Konc mob"), change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdImportAutoplay, kCmdEndgameSet, kCmdLoadBin, kCmdSaveBin,
-                 kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions, kCmdAutoplayGetPositions,
-                 kCmdTestFlip, kCmdGenKonc, kCmdGenKoncMob}) {
+  for (int id : {kCmdImportAutoplay, kCmdTestFlip, kCmdGenKonc, kCmdGenKoncMob}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
