@@ -440,8 +440,16 @@ void CKavlindView::OnGenKonc59BB() {
   theEngine.GenerateKonc59BB32();
 }
 
-// The developer items whose tools this program does not have yet: bound, so
-// the ids are taken, but they do nothing.
+void CKavlindView::OnGenLzeHrat() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateLzeHrat();
+}
+
+void CKavlindView::OnGenKonc58BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB58();
+}
+
+// The developer item whose tool this program does not have yet: bound, so the
+// id is taken, but it does nothing.
 void CKavlindView::OnImportAutoplay() {}
-void CKavlindView::OnGenLzeHrat() {}
-void CKavlindView::OnGenKonc58BB() {}
