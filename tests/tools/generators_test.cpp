@@ -241,7 +241,7 @@ TEST(Generators, LzeHratPrintsItsExamples) {
   DataFolder folder(dir.path());
   theEngine.GenerateLzeHrat();
   const std::string text = dir.Read("LZEHRAT.CPP");
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   EXPECT_EQ(lines.size(), 5996u);
   // Pole 1, Black: the row's eastern lookup first (leading blank, no "||"),
   // then the column and the diagonal to the far edge.
@@ -335,7 +335,7 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
   DataFolder folder(dir.path());
   theEngine.GenerateHrajKoncBB58();
   const std::string text = dir.Read("HRAJKONCBB58.CPP");
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   EXPECT_EQ(lines.size(), 12236u);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("else ", 0) == 0; }),
