@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/kavlindapp.h"
+#include "engine/datafile.h"
 
 bool CKavlindDoc::OnNewDocument() {
   NoteStartupStep("CKavlindDoc::OnNewDocument");
@@ -13,7 +14,7 @@ bool CKavlindDoc::OnNewDocument() {
 
 bool CKavlindDoc::OnOpenDocument(const char* path) {
   NoteStartupStep("CKavlindDoc::OnOpenDocument");
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = OpenFile(path, "rb");
   if (!f) return false;
   Serialize();
   std::fclose(f);

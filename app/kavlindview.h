@@ -46,10 +46,17 @@ class CKavlindView : public platform::FormView {
 
   // The status display.
   void UpdateStatus(QWidget* hwnd);
+  // The side-to-move mark alone (New refreshes it without the panes).
+  void ShowSideToMove();
   void FillAnalysisList();
   void OnTimer(int id) override;
-  // The screen link's poll (the link itself is not part of this program yet).
+  // The screen link (app/kurnik.h): one capture, and when it changed the
+  // position loaded, the engine's think and the pointer on its move.
   void KurnikPoll();
+  // The click handlers of the link's boxes 1034 "Kurnik" (three states) and
+  // 1037 "Black".
+  void OnKurnik();
+  void OnKurnikColour();
 
   // Commands of the menus, keys, toolbar and form.
   void OnNewGame();
@@ -94,9 +101,12 @@ class CKavlindView : public platform::FormView {
   void OnEndgameTuning();
   void OnLoadBin();
   void OnSaveBin();
+  void OnAutoplayEndgameEvalThunk();
   void OnAutoplayEndgameEval();
   void OnAutoplayCompareVersions();
   void OnAutoplayGetPositions();
+  // Self-play, game after game until Break thinking (app/selfplay.cpp).
+  void RunAutoplay();
   void OnTestFlip();
   void OnGenKonc59();
   void OnGenLzeHrat();

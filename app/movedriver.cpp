@@ -60,6 +60,9 @@ void CKavlindView::RepaintChanged() {
     InvalidateSquare(g_hViewWnd, e.m_shownChanged[i] / 10, e.m_shownChanged[i] % 10);
   InvalidateHintSquares(g_hViewWnd);
   InvalidateSquare(g_hViewWnd, e.m_prevCursor[0], e.m_prevCursor[1]);
+  // The cursor may have moved onto a square nothing else changed (the
+  // analysed best move in training mode).
+  InvalidateSquare(g_hViewWnd, e.m_cursor[0], e.m_cursor[1]);
 }
 
 void CKavlindView::HandleMove(int col, int row, int engineOnly) {
@@ -166,9 +169,11 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
       break;
     }
     DriverNotice(this, "Pass", "Action");
-    // The keyboard cursor stays where the user left it.
+    // The keyboard cursor stays where the user left it, and its frame is
+    // painted there again.
     e.m_cursor[0] = e.m_prevCursor[0];
     e.m_cursor[1] = e.m_prevCursor[1];
+    if (g_noRedraw != 1) InvalidateSquare(g_hViewWnd, e.m_cursor[0], e.m_cursor[1]);
     break;
   }
 

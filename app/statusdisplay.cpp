@@ -98,10 +98,7 @@ void CKavlindView::UpdateStatus(QWidget*) {
   std::snprintf(text, sizeof text, "Best:%s ", MoveText(e.m_bestRootMove).c_str());
   SetPane(6, text);
 
-  // Side to move: the two marks share one place.
-  const bool white = e.m_viewSideToMove != 0;
-  Controls().Show(kCtlWhiteToMoveMark, white);
-  Controls().Show(kCtlBlackToMoveMark, !white);
+  ShowSideToMove();
 
   if (e.m_scriptRun == 0) {
     if (g_trainingMode == 1 && e.m_analysisReady == 1) FillAnalysisList();
@@ -112,6 +109,13 @@ void CKavlindView::UpdateStatus(QWidget*) {
       m_analysisList->addItem(QString::fromLatin1(
           e.m_scriptLines[i], static_cast<int>(strnlen(e.m_scriptLines[i], kScriptLineLength))));
   }
+}
+
+void CKavlindView::ShowSideToMove() {
+  // The two marks share one place.
+  const bool white = theEngine.m_viewSideToMove != 0;
+  Controls().Show(kCtlWhiteToMoveMark, white);
+  Controls().Show(kCtlBlackToMoveMark, !white);
 }
 
 void CKavlindView::FillAnalysisList() {
@@ -137,8 +141,6 @@ void CKavlindView::OnTimer(int) {
   SetPane(8, text);
   if (g_kurnikMode == 1 && g_thinking == 0) KurnikPoll();
 }
-
-void CKavlindView::KurnikPoll() {}
 
 void PumpWindowMessagesAndUpdateStatus() {
   // Keyboard shortcuts and the idle pass do not run from here.

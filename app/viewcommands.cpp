@@ -59,6 +59,8 @@ void CKavlindView::BindCommands() {
   platform::ControlSet& c = Controls();
   c.On(kCtlTrainingMode, platform::ControlEvent::kClicked, [this] { OnTrainingMode(); });
   c.On(kCtlQuickestWipeout, platform::ControlEvent::kClicked, [this] { OnQuickestWipeout(); });
+  c.On(kCtlKurnik, platform::ControlEvent::kClicked, [this] { OnKurnik(); });
+  c.On(kCtlKurnikBlack, platform::ControlEvent::kClicked, [this] { OnKurnikColour(); });
   c.On(kCtlDiscBlack, platform::ControlEvent::kClicked, [this] { OnDiscBlack(); });
   c.On(kCtlDiscWhite, platform::ControlEvent::kClicked, [this] { OnDiscWhite(); });
   c.On(kCtlDiscNone, platform::ControlEvent::kClicked, [this] { OnDiscNone(); });
@@ -107,7 +109,7 @@ void CKavlindView::BindCommands() {
   bind(kCmdEndgameTuning, &CKavlindView::OnEndgameTuning);
   bind(kCmdLoadBin, &CKavlindView::OnLoadBin);
   bind(kCmdSaveBin, &CKavlindView::OnSaveBin);
-  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEval);
+  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEvalThunk);
   bind(kCmdAutoplayCompareVersions, &CKavlindView::OnAutoplayCompareVersions);
   bind(kCmdAutoplayGetPositions, &CKavlindView::OnAutoplayGetPositions);
   bind(kCmdTestFlip, &CKavlindView::OnTestFlip);
@@ -133,7 +135,10 @@ void CKavlindView::OnNewGame() {
   g_engineClock.Pause();
   g_playerClock.Start();
   g_playerClock.Pause();
-  if (g_noRedraw != 1) InvalidateAll();
+  if (g_noRedraw != 1) {
+    InvalidateAll();
+    ShowSideToMove();
+  }
   if (g_shownIcon != 0) {
     if (g_pMainFrame) g_pMainFrame->SetSmallIcon(g_iconNeutral);
     g_shownIcon = 0;
@@ -400,21 +405,51 @@ void CKavlindView::OnGenParita() {
   theEngine.GenerateParita();
 }
 
-// The developer items whose tools this program does not have yet: bound, so
-// the ids are taken, but they do nothing.
-void CKavlindView::OnTestIndex() {}
-void CKavlindView::OnRePrint() {}
-void CKavlindView::OnImportBooks() {}
+void CKavlindView::OnTestIndex() {
+  if (g_thinking == 1) return;
+  theEngine.DumpPositionCsv();
+}
+
+void CKavlindView::OnRePrint() {
+  if (g_thinking == 1) return;
+  theEngine.WriteStrU8();
+}
+
+void CKavlindView::OnImportBooks() {
+  if (g_thinking == 1) return;
+  theEngine.ImportZebraBooks();
+}
+
+void CKavlindView::OnGenKonc59() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59();
+}
+
+void CKavlindView::OnGenABKonc() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateAbKonc();
+}
+
+void CKavlindView::OnGenKoncBB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB32();
+}
+
+void CKavlindView::OnGenKonc59BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59BB32();
+}
+
+void CKavlindView::OnGenLzeHrat() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateLzeHrat();
+}
+
+void CKavlindView::OnGenKonc58BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB58();
+}
+
+// The developer item whose tool this program does not have yet: bound, so the
+// id is taken, but it does nothing.
 void CKavlindView::OnImportAutoplay() {}
-void CKavlindView::RunEndgameSet() {}
-void CKavlindView::OnLoadBin() {}
-void CKavlindView::OnSaveBin() {}
-void CKavlindView::OnAutoplayEndgameEval() {}
-void CKavlindView::OnAutoplayCompareVersions() {}
-void CKavlindView::OnAutoplayGetPositions() {}
-void CKavlindView::OnGenKonc59() {}
-void CKavlindView::OnGenLzeHrat() {}
-void CKavlindView::OnGenABKonc() {}
-void CKavlindView::OnGenKoncBB() {}
-void CKavlindView::OnGenKonc59BB() {}
-void CKavlindView::OnGenKonc58BB() {}

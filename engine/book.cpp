@@ -116,7 +116,7 @@ int CBookTree::Load() { return LoadFrom("KavBook.dat"); }
 int CBookTree::LoadFrom(const char* path) {
   m_currentNode = 0;
   m_pathDepth = 0;
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = OpenFile(path, "rb");
   if (!f) {
     m_pocetuzlu = 0;
     return 0;

@@ -1,5 +1,6 @@
 #include "engine/datafile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -13,14 +14,27 @@ void RecordBasePath() {
 }
 
 int DataFilePath(const char* name, char out[256]) {
+  // Without the start-up directory the join would name the filesystem's root.
+  if (g_basePath[0] == 0) return 0;
   const int n = std::snprintf(out, 256, "%s/%s", g_basePath, name);
   return n >= 0 && n < 256;
+}
+
+FILE* OpenFile(const char* path, const char* mode) {
+  FILE* f = std::fopen(path, mode);
+  if (!f) return nullptr;
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
 }
 
 FILE* OpenDataFile(const char* name, const char* mode) {
   char path[256];
   if (!DataFilePath(name, path)) return nullptr;
-  return std::fopen(path, mode);
+  return OpenFile(path, mode);
 }
 
 int TextPrintf(FILE* file, const char* format, ...) {

@@ -4,17 +4,25 @@
 
 #include <cstdio>
 
-// The working directory recorded by the engine's constructor.
+// The working directory recorded by the engine's constructor; empty when it
+// could not be had.
 extern char g_basePath[256];
 
 // Records the current working directory in g_basePath (at most 255 chars).
+// A directory whose path does not fit leaves it empty.
 void RecordBasePath();
 
+// fopen, except that a directory counts as a file that cannot be opened
+// (this system lets a directory open for reading).
+FILE* OpenFile(const char* path, const char* mode);
+
 // Opens g_basePath + "/" + name with the given fopen mode; nullptr when the
-// joined path does not fit in 255 characters or the file does not open.
+// start-up directory is unknown, the joined path does not fit in 255
+// characters or the file does not open.
 FILE* OpenDataFile(const char* name, const char* mode);
 
-// Joins g_basePath and name into out (256 chars); 0 when it does not fit.
+// Joins g_basePath and name into out (256 chars); 0 when it does not fit or
+// the start-up directory is unknown.
 int DataFilePath(const char* name, char out[256]);
 
 // fprintf for text files: every '\n' of the output is written as CR LF.

@@ -4,6 +4,8 @@
 // Game files and scripts come from users and other programs: every token is
 // read with a bound and cut to its field, lines longer than the format's 253
 // characters are cut, and the script stops at the room of its table.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -106,6 +108,14 @@ void CLogika::SaveGame(const char* path, const char* format) {
   if (std::strcmp(format, "TXT") == 0) {
     FILE* in = OpenDataFile("lastgame.txt", "rb");
     if (!in) return;
+    // Saving onto the running record itself (by any name or link) would
+    // truncate it before the copy: it already holds the game.
+    struct stat record, target;
+    if (fstat(fileno(in), &record) == 0 && stat(path, &target) == 0 &&
+        record.st_dev == target.st_dev && record.st_ino == target.st_ino) {
+      std::fclose(in);
+      return;
+    }
     FILE* out = std::fopen(path, "wb");
     if (out) {
       char buffer[512];
@@ -176,7 +186,7 @@ int CLogika::LoadGameRecord(GameRecord& rec) {
 }
 
 int CLogika::ReadGameFile(const char* path) {
-  FILE* f = std::fopen(path, "r");
+  FILE* f = OpenFile(path, "r");
   if (!f) return 1;
   GameRecord rec;
   rec.board[0] = rec.side[0] = rec.moves[0] = 0;
@@ -197,8 +207,13 @@ int CLogika::ReadGameFile(const char* path) {
 }
 
 void CLogika::LoadEndgameScript(const char* path) {
+  ReadEndgameScript(path);
+  RunEndgameScript();
+}
+
+void CLogika::ReadEndgameScript(const char* path) {
   m_scriptCount = 0;
-  if (FILE* f = std::fopen(path, "r")) {
+  if (FILE* f = OpenFile(path, "r")) {
     static const char kEndLine[] = "% End of the endgame script";
     char line[kScriptLineChars + 1];
     int length;
@@ -214,5 +229,4 @@ void CLogika::LoadEndgameScript(const char* path) {
     }
     std::fclose(f);
   }
-  RunEndgameScript();
 }

@@ -11,13 +11,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/board.h"
 #include "engine/linetables.h"
 #include "engine/types.h"
 
-constexpr int kScriptRoom = 1000;      // positions of a loaded endgame script
-constexpr int kScriptLineRoom = 100;   // result lines of a script run
+constexpr int kScriptRoom = 1000;     // positions of a loaded endgame script
+constexpr int kScriptLineRoom = 100;  // result lines of a script run
 constexpr int kScriptLineLength = 100;
 // One slot per empties count before a move: a set-up or loaded board may have
 // more than the start's 60 empty squares.
@@ -63,7 +64,10 @@ class CLogika {
   int BoardToText(char* out);
   int LoadGameRecord(GameRecord& rec);
   int ReadGameFile(const char* path);
+  // Reads a script's positions into m_scriptPositions and runs them.
   void LoadEndgameScript(const char* path);
+  // The reading alone: at most kScriptRoom positions; a missing file reads none.
+  void ReadEndgameScript(const char* path);
 
   // --- bitboards (bitboard.cpp) ---
   void BoardToBitboards(SquareSet* black, SquareSet* white);
@@ -152,6 +156,18 @@ class CLogika {
   void TuneKmobEntry(const char* path, int* entry, int from, int to, int step, int* bestNodes);
   void EndgameTuning(const char* path);
 
+  // --- self-play position records (autoplay.cpp; the format in autoplay.h) ---
+  // Appends the record of the current rows, side and empties with the low
+  // byte of `result` to the program-folder file `name` (fopen `mode`);
+  // nothing when the file does not open.
+  void AppendAutoplayRecord(const char* name, const char* mode, int result);
+  // Reads the next record into m_r[1..8], m_cislotahu, m_naradeB and
+  // m_gameResult (nothing else of the board); 1 for a record, 0 at the end.
+  int ReadAutoplayRecord(std::FILE* file);
+  // After a "Get positions" game: one record per empties count of the
+  // window, from the position copies, each with m_gameResult.
+  void SaveGameToAutoplay();
+
   // --- patterns, weights, evaluation (patterns.cpp, weights.cpp, eval.cpp) ---
   void InitPhaseMap();
   void LoadEvalN();
@@ -168,13 +184,30 @@ class CLogika {
   double EvaluateN3();
   double EvaluateO();
 
+  // --- evaluation dumps (evaldump.cpp) ---
+  void DumpPositionCsv();  // "Position.csv", in the program's folder
+  void WriteStrU8();       // "strU8.txt", in the current directory
+  void WriteIndexChar();   // "Index_Char.txt" and an empty "Index_Koef.txt", the same
+
   // --- the opening book's engine operation (book.cpp) ---
   void SaveMoveToBook(const char* text, float value);
+
+  // --- the book-text import (tools/zebrabook.cpp) ---
+  // Replays "ZebraBooks.txt" of the program's folder into the book, then
+  // saves the tree as "data.txt" and "NactiStrom.txt".
+  void ImportZebraBooks();
 
   // --- code generators (tools/generators.cpp) ---
   void GenerateParita();          // "PARITA.CPP"
   void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
+  void GenerateLzeHrat();         // "LZEHRAT.CPP"
+  void GenerateHrajKoncBB58();    // "HRAJKONCBB58.CPP"
   void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
+  // (tools/koncgenerators.cpp)
+  void GenerateKonc59();        // "KONC59.CPP", not compiled in
+  void GenerateAbKonc();        // "ABKONC.CPP", not compiled in
+  void GenerateKonc59BB32();    // "KONC59BB32.CPP"
+  void GenerateHrajKoncBB32();  // "HRAJKONCBB32.CPP"
 
   // ===================== members =====================
 

@@ -68,6 +68,12 @@ void CLogika::SetSearchLevel(int time, int mid, int wld, int exact) {
 
 int CLogika::Think() {
   const int e = m_cislotahu;
+  // Every answer shows its own node count, also one that searched nothing
+  // (book, forced move, no move); a script run counts across positions.
+  if (m_scriptRun == 0) {
+    m_pocetpozic = 0;
+    m_nodesAtLastCheck = 0;
+  }
   m_wipeoutScoring = 0;
   GenerateLegalMoves();
   m_bookMove = 0;
@@ -112,10 +118,6 @@ int CLogika::Think() {
   }
 
   m_plyOneMove = 0;
-  if (m_scriptRun == 0) {
-    m_pocetpozic = 0;
-    m_nodesAtLastCheck = 0;
-  }
   // A script run's count goes on across positions; keep its check rhythm.
   if (m_checkInterval > 0) m_nodesAtLastCheck = m_pocetpozic / m_checkInterval * m_checkInterval;
   PumpMessagesAndUpdateStatus();

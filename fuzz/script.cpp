@@ -1,5 +1,7 @@
 // Endgame-script reader against arbitrary bytes: the table stays within its
-// room and every entry holds bounded texts.
+// room and every entry holds bounded texts. Only the reading is fuzzed: a
+// run searches every position it reads, which would leave the fuzzer a few
+// inputs a second.
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,13 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, f);
   std::fclose(f);
 
-  // Loading runs the script: with the time already spent, the run stops at
-  // its first clock check; small tables keep the clearing between positions
-  // cheap.
-  theEngine.SetSearchLevel(-1000, 9, 26, 22);
-  theEngine.HashBitsSetting(10);
-  theEngine.ReallocateHashIfChanged();
-  theEngine.LoadEndgameScript(path.c_str());
+  theEngine.ReadEndgameScript(path.c_str());
   if (theEngine.m_scriptCount < 0 || theEngine.m_scriptCount > kScriptRoom) std::abort();
   for (int k = 0; k < theEngine.m_scriptCount; ++k) {
     const ScriptPosition& p = theEngine.m_scriptPositions[k];

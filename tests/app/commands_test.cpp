@@ -183,24 +183,68 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
     ChdirGuard inBase(base.path());
     RecordBasePath();
   }
-  Menu(kCmdGenParita);
-  Menu(kCmdGenFlipZV);
-  Menu(kCmdSavePatterns);
+  const RefBoard start = RefBoard::FromEngine();
+  for (const auto& [id, file] : {std::pair{kCmdGenParita, "PARITA.CPP"},
+                                 {kCmdGenFlipZV, "HRAJKONCBB32INITn.CPP"},
+                                 {kCmdGenKonc59, "KONC59.CPP"},
+                                 {kCmdGenABKonc, "ABKONC.CPP"},
+                                 {kCmdGenKoncBB, "HRAJKONCBB32.CPP"},
+                                 {kCmdGenKonc59BB, "KONC59BB32.CPP"},
+                                 {kCmdGenLzeHrat, "LZEHRAT.CPP"},
+                                 {kCmdGenKonc58BB, "HRAJKONCBB58.CPP"},
+                                 {kCmdSavePatterns, "KavEvalN3.dat"}}) {
+    Menu(id);
+    EXPECT_TRUE(base.Exists(file)) << file;
+    EXPECT_FALSE(dir.Exists(file)) << file;
+  }
+  EXPECT_TRUE(RefBoard::FromEngine() == start);
   RecordBasePath();
-  EXPECT_TRUE(base.Exists("PARITA.CPP"));
-  EXPECT_TRUE(base.Exists("HRAJKONCBB32INITn.CPP"));
-  EXPECT_TRUE(base.Exists("KavEvalN3.dat"));
-  // The items without their tools yet, and the two empty generator items,
-  // change nothing.
+  // The items without their tools yet, and the two empty generator items
+  // ("Konc", "Konc mob"), change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdTestIndex, kCmdRePrint, kCmdImportBooks, kCmdImportAutoplay, kCmdEndgameSet,
-                 kCmdLoadBin, kCmdSaveBin, kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
-                 kCmdAutoplayGetPositions, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
-                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+  for (int id : {kCmdImportAutoplay, kCmdTestFlip, kCmdGenKonc, kCmdGenKoncMob}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
   EXPECT_TRUE(RefBoard::FromEngine() == before);
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(DeveloperTest, GeneratorsSkipAFolderTheyCannotWriteInto) {
+  ScratchDir base;
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.File("missing").c_str());
+  for (int id :
+       {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB, kCmdGenKonc59BB,
+        kCmdGenLzeHrat, kCmdGenKonc58BB})
+    Menu(id);
+  EXPECT_FALSE(base.Exists("missing"));
+  EXPECT_TRUE(messages_.boxes.empty());
+  // The window goes on: the next generator run, into a folder that exists, writes.
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.path().c_str());
+  Menu(kCmdGenKonc59BB);
+  EXPECT_TRUE(base.Exists("KONC59BB32.CPP"));
+  RecordBasePath();
+}
+
+TEST_F(DeveloperTest, DumpsAndTheBookImportWriteTheirFiles) {
+  ScratchDir dir, base;
+  ChdirGuard cd(dir.path());
+  {
+    ChdirGuard inBase(base.path());
+    RecordBasePath();
+  }
+  base.Write("ZebraBooks.txt", "* f5 d6 c3\n");
+  Menu(kCmdTestIndex);
+  EXPECT_EQ(base.Read("Position.csv").rfind("F\xE1ze hry: 0\r\n", 0), 0u);
+  Menu(kCmdRePrint);
+  EXPECT_EQ(dir.Read("strU8.txt").rfind("0;--------\r\n1;X-------\r\n", 0), 0u);
+  Menu(kCmdImportBooks);
+  RecordBasePath();
+  EXPECT_TRUE(dir.Exists("data.txt"));
+  EXPECT_TRUE(dir.Exists("NactiStrom.txt"));
+  RefBoard played = RefBoard::Start();
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{3, 2}, std::pair{2, 5}}) played.Play(x, y);
+  EXPECT_TRUE(Board() == played);
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -227,11 +271,22 @@ TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
 TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
+  // The program's folder here too, for "Position.csv" and the generators.
+  char base[sizeof g_basePath];
+  std::memcpy(base, g_basePath, sizeof base);
+  RecordBasePath();
   {
     PumpSpy spy([&](int) {
       if (g_thinking == 1) {
         Menu(kCmdGenLzeHrat59);
         Menu(kCmdDebugAction1);
+        Menu(kCmdTestIndex);
+        Menu(kCmdRePrint);
+        Menu(kCmdImportBooks);
+        Menu(kCmdGenKonc59);
+        Menu(kCmdGenABKonc);
+        Menu(kCmdGenKoncBB);
+        Menu(kCmdGenKonc59BB);
       }
     });
     theEngine.m_checkInterval = 20;
@@ -239,6 +294,12 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   }
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
+  EXPECT_FALSE(dir.Exists("strU8.txt"));
+  EXPECT_FALSE(dir.Exists("data.txt"));
+  EXPECT_FALSE(dir.Exists("Position.csv"));
+  for (const char* file : {"KONC59.CPP", "ABKONC.CPP", "HRAJKONCBB32.CPP", "KONC59BB32.CPP"})
+    EXPECT_FALSE(dir.Exists(file)) << file;
+  std::memcpy(g_basePath, base, sizeof base);
 }
 
 // A script of positions with `empties` empty squares where the side to move
@@ -351,6 +412,19 @@ TEST_F(CommandsTest, NewAppliesTheFormAndRestartsTheClocks) {
   Menu(kCmdNewGame);
   EXPECT_TRUE(Board() == RefBoard::Start());
   EXPECT_EQ(g_setupMode, 1);  // New does not leave set-up mode
+}
+
+TEST_F(CommandsTest, NewShowsBlackToMoveAtOnceAndLeavesThePanes) {
+  QWidget* black = C().Control(kCtlBlackToMoveMark);
+  QWidget* white = C().Control(kCtlWhiteToMoveMark);
+  Click(6, 4, Qt::RightButton);  // White to move
+  ASSERT_TRUE(white->isVisible());
+  ASSERT_FALSE(black->isVisible());
+  const QString depth = Frame()->StatusBar()->PaneText(1);
+  Menu(kCmdNewGame);
+  EXPECT_TRUE(black->isVisible());
+  EXPECT_FALSE(white->isVisible());
+  EXPECT_EQ(Frame()->StatusBar()->PaneText(1), depth);
 }
 
 TEST_F(CommandsTest, HashItemsSetTheSizeAndTheirMark) {

@@ -87,23 +87,6 @@ RefBoard PassPosition() {
   return b;
 }
 
-// White to move with exactly one move (F5); then Black cannot move while
-// White can (H5), and after that the game is over.
-RefBoard MustPassPosition() {
-  RefBoard b = Empty(1);
-  for (int k = 2; k <= 8; ++k) {
-    b.cell[0][k - 1] = 2;
-    b.cell[k - 1][0] = 2;
-    b.cell[k - 1][k - 1] = 2;
-  }
-  b.cell[1][3] = b.cell[2][3] = 2;  // B5, C5
-  b.cell[4][2] = 2;                 // E6
-  b.cell[0][0] = 1;
-  b.cell[4][3] = 1;  // E5
-  b.cell[6][3] = 1;  // G5
-  return b;
-}
-
 class MoveDriverTest : public GameTest {
  protected:
   void SetUp() override {
@@ -230,6 +213,64 @@ TEST_F(MoveDriverTest, EngineWithoutAMovePassesAndTheCursorStays) {
   EXPECT_EQ(Boxes()[1].caption, "End");
 }
 
+// The tile rectangle InvalidateSquare marks for square (x, y).
+QRect Tile(int x, int y) {
+  const int ox = 21 + 48 * (x - 1), oy = 18 + 48 * (8 - y);
+  return QRect(QPoint(ox - 1, oy - 1), QPoint(ox + 48, oy + 48));
+}
+
+bool Invalidated(const InvalidateRecorder& r, const QRect& tile) {
+  for (const QRect& got : r.rects)
+    if (got.contains(tile)) return true;
+  return false;
+}
+
+// Wherever the driver leaves the keyboard cursor, its square is repainted
+// after the cursor got there, so its frame shows.
+TEST_F(MoveDriverTest, TheCursorFrameIsRepaintedWhereTheDriverLeavesIt) {
+  // The engine passes: the cursor goes back to the user's square after the
+  // notice, which the repaints before the notice left clean.
+  OpenPosition(PassPosition());
+  InvalidateRecorder recorder;
+  messages_.onShow = [&](const RecordedBox&) { recorder.rects.clear(); };
+  Click(6, 4);
+  ASSERT_EQ(Boxes().size(), 1u);
+  ASSERT_EQ(theEngine.m_cursor[0], 6);
+  ASSERT_EQ(theEngine.m_cursor[1], 4);
+  EXPECT_TRUE(Invalidated(recorder, Tile(6, 4)));
+  messages_.onShow = nullptr;
+
+  // Training mode: the cursor moves to the analysed best move, a square no
+  // move changed.
+  Menu(kCmdNewGame);
+  ClickControl(kCtlTrainingMode);
+  recorder.rects.clear();
+  Click(6, 4);
+  const int x = theEngine.m_cursor[0], y = theEngine.m_cursor[1];
+  ASSERT_EQ(theEngine.m_selectedMove, 10 * x + y);
+  ASSERT_EQ(RefBoard::FromEngine().cell[x - 1][y - 1], 0);
+  EXPECT_TRUE(Invalidated(recorder, Tile(x, y)));
+}
+
+// A search, then an answer that searched nothing: the node and speed panes
+// show the second one's own (empty) count, not the first one's divided by a
+// tiny time.
+TEST_F(MoveDriverTest, AnAnswerWithoutASearchShowsItsOwnCounts) {
+  BookOff();
+  FixedDepth(6, 4, 2);
+  Click(6, 4);
+  ASSERT_GT(theEngine.m_nodesAtLastCheck, 1000);
+  auto pane = [&](int i) { return Frame()->StatusBar()->PaneText(i).toStdString(); };
+  const std::string speed = pane(4);
+  // White's only move, F5, with many empty squares left.
+  OpenPosition(MustPassPosition());
+  Key(Qt::Key_F5);
+  ASSERT_EQ(theEngine.m_nodesAtLastCheck, 0);
+  EXPECT_EQ(pane(2), "0 n");
+  // An answer too quick to measure keeps the speed shown; otherwise none.
+  EXPECT_TRUE(pane(4) == speed || pane(4) == "0 kn/s") << pane(4);
+}
+
 TEST_F(MoveDriverTest, UserWithoutAMoveMustPassAndTheEngineMovesAgain) {
   RefBoard ref = MustPassPosition();
   ASSERT_EQ(ref.Moves().size(), 1u);
@@ -303,6 +344,8 @@ TEST_F(MoveDriverTest, EndNoticeCreditsTheEmptiesToTheWinner) {
 }
 
 TEST_F(MoveDriverTest, BatchAndKurnikModesShowNoNotices) {
+  // The screen link's flag alone would let the timer start its poll.
+  View()->KillTimer(1);
   for (int* mode : {&g_batchMode, &g_kurnikMode}) {
     OpenPosition(PassPosition());
     *mode = 1;

@@ -1,6 +1,7 @@
 // The opening book: the tree and its file, the four symmetries, the cursor,
 // the candidate list, the full tree, and damaged files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -615,6 +616,16 @@ struct DamageCase {
 };
 
 std::string Truncated(std::string s, size_t drop) { return s.substr(0, s.size() - drop); }
+
+TEST(Book, AFolderLoadsLikeAMissingFile) {
+  LoadBytes(BookBytes({{4, 6, -99.0f, 0, 0, 0}}));
+  ASSERT_EQ(T().m_pocetuzlu, 1);
+  ScratchDir dir;
+  ASSERT_EQ(mkdir(dir.File("KavBook.dat").c_str(), 0755), 0);
+  EXPECT_EQ(T().LoadFrom(dir.File("KavBook.dat").c_str()), 0);
+  EXPECT_EQ(T().m_pocetuzlu, 0);
+  EmptyBook();
+}
 
 TEST(Book, DamagedFilesAreCutToASoundTree) {
   const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -1,6 +1,8 @@
 // Game records and files: the running record, saving and reading games and
 // positions, endgame scripts, and damaged files of every kind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -21,12 +23,6 @@ CLogika& E() { return theEngine; }
 
 class GameFiles : public GameFolderTest {
  protected:
-  void SetUp() override {
-    GameFolderTest::SetUp();
-    // Loading a script runs it: with the time already spent, a run stops at
-    // its first clock check, so these tests see the reader's work alone.
-    E().SetSearchLevel(-1000, 9, 26, 22);
-  }
   // Writes `content` to a file and reads it as a game.
   void ReadGame(const std::string& content) {
     dir_.Write("game.txt", content);
@@ -34,7 +30,7 @@ class GameFiles : public GameFolderTest {
   }
   void ReadScript(const std::string& content) {
     dir_.Write("script.txt", content);
-    E().LoadEndgameScript(dir_.File("script.txt").c_str());
+    E().ReadEndgameScript(dir_.File("script.txt").c_str());
   }
 };
 
@@ -146,7 +142,7 @@ TEST_F(GameFiles, ScriptFormatReadsBackAsGameAndAsScriptLine) {
     E().NewGame();
     ASSERT_EQ(E().ReadGameFile(path.c_str()), 1);
     EXPECT_TRUE(EngineHoldsPosition(b));
-    E().LoadEndgameScript(path.c_str());
+    E().ReadEndgameScript(path.c_str());
     ASSERT_EQ(E().m_scriptCount, 1);
     EXPECT_EQ(std::string(E().m_scriptPositions[0].board), BoardText(b));
     EXPECT_EQ(std::string(E().m_scriptPositions[0].side), b.side ? "O" : "X");
@@ -306,12 +302,55 @@ TEST_F(GameFiles, MissingFilesLoadNothing) {
   EXPECT_EQ(E().ReadGameFile(dir_.File("none.txt").c_str()), 1);
   EXPECT_TRUE(RefBoard::FromEngine() == now);
   E().m_scriptCount = 7;
-  E().LoadEndgameScript(dir_.File("none.txt").c_str());
+  E().ReadEndgameScript(dir_.File("none.txt").c_str());
   EXPECT_EQ(E().m_scriptCount, 0);
   // A path that cannot be written saves nothing and harms nothing.
   E().SaveGame(dir_.File("no/such/dir.txt").c_str(), "TXT");
   E().SaveGame(dir_.File("no/such/dir.txt").c_str(), "FFO");
   EXPECT_TRUE(RefBoard::FromEngine() == now);
+}
+
+// The save dialog starts in the folder of the running record: saving onto it,
+// by whatever name or link, keeps the game.
+TEST_F(GameFiles, SavingOntoTheRunningRecordKeepsIt) {
+  std::mt19937 rng(63);
+  RefBoard b = RefBoard::Start();
+  const std::string moves = PlayRandom(rng, b, 20);
+  ASSERT_EQ(LastGame(), moves);
+  ASSERT_EQ(mkdir(dir_.File("sub").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(dir_.File("lastgame.txt").c_str(), dir_.File("link.txt").c_str()), 0);
+  ASSERT_EQ(link(dir_.File("lastgame.txt").c_str(), dir_.File("hard.txt").c_str()), 0);
+  for (const std::string& path :
+       {dir_.File("lastgame.txt"), std::string("lastgame.txt"), std::string("./lastgame.txt"),
+        dir_.File("sub/../lastgame.txt"), dir_.File("link.txt"), dir_.File("hard.txt")}) {
+    E().SaveGame(path.c_str(), "TXT");
+    EXPECT_EQ(LastGame(), moves) << path;
+    E().NewGame();
+    ASSERT_EQ(E().ReadGameFile(path.c_str()), 1);
+    WindowPass();
+    EXPECT_TRUE(EngineHoldsPosition(b)) << path;
+  }
+  // Another file is still written as a copy.
+  E().SaveGame(dir_.File("copy.txt").c_str(), "TXT");
+  EXPECT_EQ(dir_.Read("copy.txt"), moves);
+}
+
+// A folder opens for reading on this system; as a game file or a script it
+// is a file that cannot be opened.
+TEST_F(GameFiles, AFolderIsAFileThatCannotBeOpened) {
+  E().SetSelectedMove(4, 6);
+  ASSERT_EQ(E().PlaySelectedMove(), 1);
+  const RefBoard now = RefBoard::FromEngine();
+  const std::string record = E().m_gameRecord.moves;
+  ASSERT_EQ(mkdir(dir_.File("folder.txt").c_str(), 0755), 0);
+  EXPECT_EQ(E().ReadGameFile(dir_.File("folder.txt").c_str()), 1);
+  EXPECT_TRUE(RefBoard::FromEngine() == now);
+  EXPECT_EQ(std::string(E().m_gameRecord.moves), record);
+  E().m_scriptCount = 7;
+  E().ReadEndgameScript(dir_.File("folder.txt").c_str());
+  EXPECT_EQ(E().m_scriptCount, 0);
+  EXPECT_EQ(OpenFile(dir_.File("folder.txt").c_str(), "r"), nullptr);
+  EXPECT_EQ(OpenDataFile("folder.txt", "rb"), nullptr);
 }
 
 TEST_F(GameFiles, ScriptLines) {

@@ -418,7 +418,7 @@ TEST_F(ThinkTest, FirstMoveIsAnyOfTheFourAboutEquallyOften) {
     e_.Think();
     EXPECT_EQ(e_.m_bestValue, 0);
     EXPECT_EQ(e_.m_bookMove, 0);
-    EXPECT_EQ(e_.m_pocetpozic, 99) << "no search";
+    EXPECT_EQ(e_.m_pocetpozic, 0) << "no search";
     ++counts[e_.m_selectedMove];
   }
   ASSERT_EQ(counts.size(), 4u);
@@ -438,11 +438,13 @@ TEST_F(ThinkTest, ASingleMoveIsAnsweredWithoutSearchAboveTenEmpties) {
 
   g_lastBestValue = 1234;
   Load(eleven);
-  e_.m_pocetpozic = 4242;
+  e_.m_pocetpozic = e_.m_nodesAtLastCheck = 4242;
   e_.Think();
   EXPECT_EQ(e_.m_selectedMove, 10 * (x11 + 1) + y11 + 1);
   EXPECT_EQ(e_.m_bestValue, 1234);
-  EXPECT_EQ(e_.m_pocetpozic, 4242) << "no search";
+  // No search, and its own count of nothing rather than the last search's.
+  EXPECT_EQ(e_.m_pocetpozic, 0);
+  EXPECT_EQ(e_.m_nodesAtLastCheck, 0);
 
   // In self-play the same move is searched and solved.
   g_batchMode = 1;
@@ -461,7 +463,7 @@ TEST_F(ThinkTest, ASingleMoveIsAnsweredWithoutSearchAboveTenEmpties) {
   const int r10 = BitRefScore(ten);
   EXPECT_EQ(e_.m_selectedMove, 10 * (x10 + 1) + y10 + 1);
   EXPECT_EQ(e_.m_bestValue, r10 > 0 ? 5000 + r10 : r10 == 0 ? 5000 : r10 - 5000);
-  EXPECT_NE(e_.m_pocetpozic, 4242);
+  EXPECT_GT(e_.m_pocetpozic, 0);
 }
 
 TEST_F(ThinkTest, NoLegalMoveGivesZero) {
@@ -472,9 +474,11 @@ TEST_F(ThinkTest, NoLegalMoveGivesZero) {
     g_lastBestValue = -77;
     Load(b);
     e_.m_selectedMove = 55;
+    e_.m_pocetpozic = e_.m_nodesAtLastCheck = 4242;
     e_.Think();
     EXPECT_EQ(e_.m_selectedMove, 0) << batch;
     EXPECT_EQ(e_.m_bestValue, -77) << batch;
+    EXPECT_EQ(e_.m_nodesAtLastCheck, 0) << batch;
     EXPECT_TRUE(RefBoard::FromEngine() == b);
   }
 }
@@ -596,15 +600,16 @@ TEST_F(BookThinkTest, AValuedBookMoveIsPlayedWithItsTruncatedValue) {
     g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
     AfterD3();
     g_bookTree.SetMoveValue(3, 6, c.value);  // C3
-    e_.m_pocetpozic = 5;
+    e_.m_pocetpozic = e_.m_nodesAtLastCheck = 5;
     e_.Think();
     EXPECT_EQ(e_.m_bookMove, c.played) << c.value;
     if (c.played) {
       EXPECT_EQ(e_.m_selectedMove, 36) << c.value;
       EXPECT_EQ(e_.m_bestValue, c.bestValue) << c.value;
-      EXPECT_EQ(e_.m_pocetpozic, 5) << "no search";
+      EXPECT_EQ(e_.m_pocetpozic, 0) << "no search";
+      EXPECT_EQ(e_.m_nodesAtLastCheck, 0) << "no search";
     } else {
-      EXPECT_NE(e_.m_pocetpozic, 5) << c.value << ": searched";
+      EXPECT_GT(e_.m_pocetpozic, 0) << c.value << ": searched";
       // The root search does not take the value either.
       EXPECT_GT(e_.m_bestValue, -5000) << c.value;
       EXPECT_LT(e_.m_bestValue, 5000) << c.value;

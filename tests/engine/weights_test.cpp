@@ -3,6 +3,7 @@
 // absent), and the readers are checked against that model, including
 // truncated, padded and junk files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -276,6 +277,9 @@ TEST_F(WeightFiles, EvalN2BlendsEveryRowThroughThePhaseMap) {
 
 TEST_F(WeightFiles, MissingFiles) {
   SetMarks();
+  // A folder in a file's place is a file that cannot be opened.
+  ASSERT_EQ(mkdir(dir_.File("KavEvalN.dat").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir_.File("KavEvalN2.dat").c_str(), 0755), 0);
   theEngine.LoadEvalN();
   EXPECT_EQ(EvalN.rc1[0][0], 0.0f);    // cleared
   EXPECT_EQ(EvalN.edge8[0][0], 9.0f);  // not cleared: no file ever filled it
