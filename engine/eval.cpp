@@ -201,6 +201,11 @@ double CLogika::EvaluateN2ForMover(int empties) {
          0.01;
 }
 
+double CLogika::EvaluateN2FromIndices(int empties, int side, const uint32_t* indices) {
+  return (side == 1 ? KeptRowSum<true>(empties, indices) : KeptRowSum<false>(empties, indices)) *
+         0.01;
+}
+
 double CLogika::EvaluateN3Phase(int phase) { return SideToMoveRow(EvalN3, phase); }
 
 double CLogika::EvaluateN3() {

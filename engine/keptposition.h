@@ -127,3 +127,13 @@ inline void PlaceSquareInIndices(uint32_t* indices, int b, int side) {
   for (int j = 0; j < 8; ++j)
     indices[kSquareInstances.instance[b][j]] += kSquareInstances.placed[side][b][j];
 }
+
+// What a move of the side to move would lead to, worked out from the kept
+// copy of the position without making the move: the number of discs it turns
+// and the copy of the position it leaves, its hashes and indices (the search
+// evaluates the positions at the end of its lines this way).
+struct MovePreview {
+  int flips;
+  uint32_t key[2];
+  uint32_t indices[kBaseInstances + 1];  // and the spare instance
+};

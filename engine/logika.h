@@ -17,6 +17,9 @@
 #include "engine/linetables.h"
 #include "engine/types.h"
 
+struct KeptPosition;
+struct MovePreview;
+
 constexpr int kScriptRoom = 1000;     // positions of a loaded endgame script
 constexpr int kScriptLineRoom = 100;  // result lines of a script run
 constexpr int kScriptLineLength = 100;
@@ -43,6 +46,11 @@ class CLogika {
 
   // --- making and taking back moves (makemove.cpp) ---
   int PlayMoveOnLines(int pole, UndoRecord& rec);
+  // The kept copy of the position on the board when it holds its hashes and
+  // indices, else nullptr; then PreviewMove tells what a move on `pole` leads
+  // to without making it (0 flips: an illegal move).
+  const KeptPosition* PreviewablePosition();
+  void PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) const;
   void TakeBackMove(const UndoRecord& rec);  // the search's take-back
   int StepMoves(int n);
 
@@ -101,6 +109,8 @@ class CLogika {
   void AllocateHashTables();  // (re)allocates both tables at m_hashBits
   void ReallocateHashIfChanged();
   HashProbe* ProbeMidgameHash(HashProbe* out, int mode);
+  // The same probe for a position given by its hashes before the side to move.
+  HashProbe* ProbeMidgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2, int side, int mode);
   // The two midgame hashes of eight file words, before the side to move.
   void FileWordHashes(const int* files, uint32_t* h1, uint32_t* h2) const {
     uint32_t a = 0, b = 0;
@@ -131,6 +141,8 @@ class CLogika {
   void StabilityCutoff(int alpha, int* beta, int* cut);
   void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
   void UpdateSearchProgress(int move, int index, int count);
+  // The same for a move that leaves `empties` empty squares.
+  void UpdateSearchProgressAt(int move, int index, int count, int empties);
   int StaticEvaluation();
   // The same before truncation (EvaluateN's value is truncated all the same).
   double StaticValue();
@@ -180,6 +192,9 @@ class CLogika {
   // (negated for White), the search's value before truncation; it reads the
   // indices off the lines itself and leaves PatternIndices alone.
   double EvaluateN2ForMover(int empties);
+  // The same for packed kept indices (engine/keptposition.h) and the side to
+  // move `side`.
+  double EvaluateN2FromIndices(int empties, int side, const uint32_t* indices);
   double EvaluateN3Phase(int phase);
   double EvaluateN3();
   double EvaluateO();

@@ -172,6 +172,54 @@ void CLogika::TakeBackMove(const UndoRecord& rec) {
   m_prazdnedalsi[m_emptyPrev[q]] = q;
 }
 
+namespace {
+
+// The run in direction d from square b: its number of discs, added to
+// `turned`.
+template <int d>
+inline int RunInDirection(int b, uint64_t my, uint64_t opp, uint64_t& turned) {
+  constexpr int step = 8 * kStepX[d] + kStepY[d];
+  const int last = RunEnd<d>(b, my, opp);
+  if (last < 0) return 0;
+  const int n = (last - b) / step;
+  for (int k = 1, t = b + step; k <= n; ++k, t += step) turned |= uint64_t{1} << t;
+  return n;
+}
+
+}  // namespace
+
+const KeptPosition* CLogika::PreviewablePosition() {
+  const KeptPosition& k = KeptSlot(m_cislotahu);
+  return k.keyKept && k.indicesKept && HoldsFileWords(k) ? &k : nullptr;
+}
+
+void CLogika::PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) const {
+  const int xm = m_poleRow[pole], ym = m_poleCol[pole];
+  const int s = m_naradeB, own = s + 1;
+  const uint64_t my = s == 1 ? kept.white : kept.black, opp = s == 1 ? kept.black : kept.white;
+  const int b = 8 * xm + ym;
+  uint64_t turned = 0;
+  const int n = RunInDirection<0>(b, my, opp, turned) + RunInDirection<1>(b, my, opp, turned) +
+                RunInDirection<2>(b, my, opp, turned) + RunInDirection<3>(b, my, opp, turned) +
+                RunInDirection<4>(b, my, opp, turned) + RunInDirection<5>(b, my, opp, turned) +
+                RunInDirection<6>(b, my, opp, turned) + RunInDirection<7>(b, my, opp, turned);
+  out->flips = n;
+  if (n == 0) return;
+  int files[8];
+  for (int i = 0; i < 8; ++i)
+    files[i] = kept.files[i] ^ kFieldSpread.turn[(turned >> (8 * i)) & 0xff];
+  files[xm] |= own << (2 * ym);
+  FileWordHashes(files, &out->key[0], &out->key[1]);
+  std::memcpy(out->indices, kept.indices, sizeof(uint32_t) * kBaseInstances);
+  if (s == 1)
+    for (uint64_t t = turned; t; t &= t - 1)
+      TurnSquareInIndices<true>(out->indices, __builtin_ctzll(t));
+  else
+    for (uint64_t t = turned; t; t &= t - 1)
+      TurnSquareInIndices<false>(out->indices, __builtin_ctzll(t));
+  PlaceSquareInIndices(out->indices, b, s);
+}
+
 // Go back replays nothing of its own: it takes back the game's records. Go
 // forward replays only records that a take-back left and no new move has
 // replaced (m_replayable); any other slot may hold a move of an earlier line

@@ -9,6 +9,7 @@
 
 #include "engine/bitboard.h"
 #include "engine/hostlink.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
 #include "engine/stability.h"
@@ -120,7 +121,11 @@ void CLogika::SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, 
 }
 
 void CLogika::UpdateSearchProgress(int move, int index, int count) {
-  const int k = m_rootEmpties - m_cislotahu;
+  UpdateSearchProgressAt(move, index, count, m_cislotahu);
+}
+
+void CLogika::UpdateSearchProgressAt(int move, int index, int count, int empties) {
+  const int k = m_rootEmpties - empties;
   if (k == 1) {
     m_plyOneMove = move;
     m_progressCounts[0] = index + 1;
@@ -199,9 +204,54 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
   MoveCode best = m_moveList[0];
   const bool analysing = endgameRoot && g_trainingMode == 1;
 
+  // At the last ply of a midgame pass the children are evaluated where they
+  // stand: each is worked out from this position's kept copy without making
+  // the move, whenever the copy has what that needs, the child is within the
+  // pattern evaluation's range and its node does not poll (a poll runs with
+  // the child on the board).
+  const KeptPosition* const previewable =
+      depth == 1 && !endgame && e >= 2 && e - 1 <= 45 ? PreviewablePosition() : nullptr;
+
   for (int i = 0; i < count; ++i) {
     const MoveCode move = moves[i];
     const int pole = PoleOfSquare(move / 10, move % 10);
+    if (previewable && m_pocetpozic + 1 <= m_nodesAtLastCheck + m_checkInterval) {
+      MovePreview child;
+      PreviewMove(*previewable, pole, &child);
+      if (child.flips > 0) {
+        UpdateSearchProgressAt(move, i, count, e - 1);
+        HashProbe probe;
+        ProbeMidgameHashOf(&probe, child.key[0], child.key[1], 1 - m_naradeB, 0);
+        const int h = HashBoundCutoff(&probe, a, beta, 0);
+        int f;
+        if (h != kHashNoCutoff) {
+          f = h;
+          sel = SelectivityLevels[probe.cls];
+        } else {
+          // The child's node: counted, full width, its static value.
+          ++m_pocetpozic;
+          sel = kFullWidth;
+          f = -static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
+        }
+        if (f >= beta || sel < *selOut) *selOut = sel;
+        if (m_stop) {  // raised before this node's moves, by the ordering's polls
+          m_selectedMove = best;
+          return a;
+        }
+        if (ply == 0) {
+          m_bestValue = f >= a ? f : a;
+          if (f >= a) m_shownSelectivity = m_selectivity;
+        }
+        if (f > a) {
+          *bestPole = static_cast<unsigned char>(pole);
+          best = move;
+          m_selectedMove = move;
+          if (f >= beta) return beta;
+          a = f;
+        }
+        continue;
+      }
+    }
     UndoRecord rec;
     PlayMoveOnLines(pole, rec);
     UpdateSearchProgress(move, i, count);

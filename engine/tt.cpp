@@ -130,7 +130,12 @@ HashProbe* CLogika::ProbeMidgameHash(HashProbe* out, int mode) {
   } else {
     FileWordHashes(m_r + 1, &h1, &h2);
   }
-  if (m_naradeB == 1) {
+  return ProbeMidgameHashOf(out, h1, h2, m_naradeB, mode);
+}
+
+HashProbe* CLogika::ProbeMidgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2, int side,
+                                       int mode) {
+  if (side == 1) {
     h1 ^= m_hashSideKey;
     h2 ^= m_hashSideKey;
   }
