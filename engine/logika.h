@@ -111,6 +111,16 @@ class CLogika {
   HashProbe* ProbeMidgameHash(HashProbe* out, int mode);
   // The same probe for a position given by its hashes before the side to move.
   HashProbe* ProbeMidgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2, int side, int mode);
+  // Starts bringing that position's table entry into the cache.
+  void PrefetchMidgameEntry(uint32_t h1, uint32_t h2, int side, int mode) const {
+    if (!m_midHash) return;
+    if (side == 1) {
+      h1 ^= m_hashSideKey;
+      h2 ^= m_hashSideKey;
+    }
+    const uint32_t index = (mode == 0 ? h2 : h1 >> 4) & static_cast<uint32_t>(m_hashMask);
+    __builtin_prefetch(&m_midHash[index]);
+  }
   // The two midgame hashes of eight file words, before the side to move.
   void FileWordHashes(const int* files, uint32_t* h1, uint32_t* h2) const {
     uint32_t a = 0, b = 0;

@@ -131,12 +131,7 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
   child.keyKept = kept.keyKept;
   if (kept.keyKept) {
     FileWordHashes(child.files, &child.key[0], &child.key[1]);
-    if (m_midHash) {
-      const uint32_t side = s == 1 ? 0 : m_hashSideKey;
-      const uint32_t h1 = (child.key[0] ^ side) >> 4, h2 = child.key[1] ^ side;
-      const uint32_t index = (m_endgameMode == 0 ? h2 : h1) & static_cast<uint32_t>(m_hashMask);
-      __builtin_prefetch(&m_midHash[index]);
-    }
+    PrefetchMidgameEntry(child.key[0], child.key[1], 1 - s, m_endgameMode);
   }
   child.indicesKept = kept.indicesKept;
   if (kept.indicesKept) {

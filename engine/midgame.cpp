@@ -212,12 +212,24 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
   const KeptPosition* const previewable =
       depth == 1 && !endgame && e >= 2 && e - 1 <= 45 ? PreviewablePosition() : nullptr;
 
+  // The next child is worked out one step ahead, so that its table entry is
+  // on its way into the cache while this one is finished.
+  MovePreview previews[2];
+  int previewed = -1;  // the child in previews[previewed & 1]
+  auto preview = [&](int k) {
+    MovePreview& p = previews[k & 1];
+    PreviewMove(*previewable, PoleOfSquare(moves[k] / 10, moves[k] % 10), &p);
+    if (p.flips > 0) PrefetchMidgameEntry(p.key[0], p.key[1], 1 - m_naradeB, 0);
+    previewed = k;
+  };
+
   for (int i = 0; i < count; ++i) {
     const MoveCode move = moves[i];
     const int pole = PoleOfSquare(move / 10, move % 10);
     if (previewable && m_pocetpozic + 1 <= m_nodesAtLastCheck + m_checkInterval) {
-      MovePreview child;
-      PreviewMove(*previewable, pole, &child);
+      if (previewed != i) preview(i);
+      const MovePreview& child = previews[i & 1];
+      if (i + 1 < count) preview(i + 1);
       if (child.flips > 0) {
         UpdateSearchProgressAt(move, i, count, e - 1);
         HashProbe probe;
