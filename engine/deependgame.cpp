@@ -141,26 +141,55 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
     int scores[kSolverMaxEmpties];
     HashProbe probes[kSolverMaxEmpties];
     int n = 0;
+    // First every move's child and its table slot, which starts on its way
+    // into the cache, with nothing counted or stored; g_flips is left as the
+    // moves tried in list order leave it.
+    struct Candidate {
+      int pole, ppole, f;
+      uint64_t mover;
+      uint32_t h1, h2;
+    };
+    Candidate candidates[kSolverMaxEmpties];
+    int m = 0;
+    uint64_t lastTried = JoinWords(g_flips.high, g_flips.low);
+    const uint64_t my = JoinWords(mybits_high, mybits_low);
     for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
       if (pole == first) continue;
-      uint64_t mover;
-      const int f = TryMove(pole, mybits_high, mybits_low, oppbits_high, oppbits_low, &mover);
-      if (f == 0) continue;
-      m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
+      if (!MayTurn(pole, opp)) {
+        lastTried = my | uint64_t{1} << PoleToSquare[pole - 1];
+        continue;
+      }
+      const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+      lastTried = r.after;
+      if (r.count == 0) continue;
+      Candidate& c = candidates[m++];
+      c = {pole, ppole, r.count, r.after, 0, 0};
+      const uint64_t other = opp & ~r.after;
+      EndgameHashes(HighWord(other), LowWord(other), HighWord(r.after), LowWord(r.after), &c.h1,
+                    &c.h2);
+      PrefetchEndgameEntry(c.h1);
+    }
+    // Then each in turn as a move tried: counted, probed, cut off by its
+    // stored bound or scored.
+    for (int k = 0; k < m; ++k) {
+      const Candidate& c = candidates[k];
+      g_flips = SquareSet{HighWord(c.mover), LowWord(c.mover)};
+      m_prazdnedalsi[c.ppole] = m_prazdnedalsi[c.pole];
       PollNode();
-      const int iso = Parita_Pole[pole](occLow, occHigh) == 0;
-      const uint64_t other = opp & ~mover;
+      const int iso = Parita_Pole[c.pole](occLow, occHigh) == 0;
+      const uint64_t other = opp & ~c.mover;
       HashProbe& p = probes[n];
-      ProbeEndgameHash(&p, HighWord(other), LowWord(other), HighWord(mover), LowWord(mover));
+      ProbeEndgameHashOf(&p, c.h1, c.h2);
       if (p.upper > alfa && p.lower >= beta) {
-        m_prazdnedalsi[ppole] = pole;
+        m_prazdnedalsi[c.ppole] = c.pole;
         return beta;
       }
-      scores[n] = OrderingScore(w, f, iso, mover, other);
-      m_prazdnedalsi[ppole] = pole;
-      poles[n] = static_cast<unsigned char>(pole);
+      scores[n] = OrderingScore(w, c.f, iso, c.mover, other);
+      m_prazdnedalsi[c.ppole] = c.pole;
+      poles[n] = static_cast<unsigned char>(c.pole);
       ++n;
     }
+    g_flips = SquareSet{HighWord(lastTried), LowWord(lastTried)};
 
     for (int i = 0; i < n; ++i) {
       SelectNextRecord(i, n, poles, scores, probes);

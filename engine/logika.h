@@ -134,6 +134,14 @@ class CLogika {
   }
   HashProbe* ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                               uint32_t other_high, uint32_t other_low);
+  // The endgame probe in two steps: the two hashes of the four words, then
+  // the probe of the slot they name; between them the slot can be fetched.
+  void EndgameHashes(uint32_t my_high, uint32_t my_low, uint32_t other_high, uint32_t other_low,
+                     uint32_t* h1, uint32_t* h2) const;
+  HashProbe* ProbeEndgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2);
+  void PrefetchEndgameEntry(uint32_t h1) const {
+    if (m_endHash) __builtin_prefetch(&m_endHash[h1 & static_cast<uint32_t>(m_hashMask)]);
+  }
   int HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth);
   // The store after a child search (not for values taken from the table); it
   // checks m_useHash, m_stop and the minimum depth itself.

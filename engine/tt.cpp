@@ -152,14 +152,26 @@ HashProbe* CLogika::ProbeMidgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2,
 
 HashProbe* CLogika::ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                                      uint32_t other_high, uint32_t other_low) {
+  uint32_t h1, h2;
+  EndgameHashes(my_high, my_low, other_high, other_low, &h1, &h2);
+  return ProbeEndgameHashOf(out, h1, h2);
+}
+
+void CLogika::EndgameHashes(uint32_t my_high, uint32_t my_low, uint32_t other_high,
+                            uint32_t other_low, uint32_t* h1, uint32_t* h2) const {
   const uint32_t parts[8] = {my_low & 0xffff,     my_high & 0xffff, other_low & 0xffff,
                              other_high & 0xffff, my_low >> 16,     my_high >> 16,
                              other_low >> 16,     other_high >> 16};
-  uint32_t h1 = 0, h2 = 0;
+  uint32_t a = 0, b = 0;
   for (int n = 0; n < 8; ++n) {
-    h1 ^= m_hashKeys[n][0] * parts[n];
-    h2 ^= m_hashKeys[n][1] * parts[n];
+    a ^= m_hashKeys[n][0] * parts[n];
+    b ^= m_hashKeys[n][1] * parts[n];
   }
+  *h1 = a;
+  *h2 = b;
+}
+
+HashProbe* CLogika::ProbeEndgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2) {
   FillProbe(out, m_endHash, static_cast<int>(h1 & static_cast<uint32_t>(m_hashMask)), h2);
   out->depth = 0;
   out->cls = 0;
