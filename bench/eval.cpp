@@ -1,8 +1,9 @@
 // Pattern evaluation: evaluations per second on the search's path
-// (EvaluateN2ForMover, the value below 46 empties) over random midgame
-// positions with full random weights, the same through the index record
-// (ComputePatternIndices, then EvaluateN2), and the time to load both weight
-// files. The checksum is the sum of the truncated values of the search's path.
+// (EvaluateN2ForMover, the value below 46 empties, from the line words) over
+// random midgame positions with full random weights, the same through the
+// index record (ComputePatternIndices, then EvaluateN2), the weight sum alone
+// from the indices the moves keep, and the time to load both weight files.
+// The checksum is the sum of the truncated values, the same on every path.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "bench/bench.h"
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
 #include "engine/weights.h"
@@ -49,6 +51,7 @@ void WriteFullFile(const std::string& path, const std::vector<int>& squares, std
 struct Position {
   int r[10], cols[10], diags[17], antiDiags[17];
   int side, empties;
+  uint32_t kept[kBaseInstances + 1];  // the indices as a move keeps them
 };
 
 inline void Put(const Position& p) {
@@ -102,6 +105,9 @@ int RunEval(int argc, char** argv) {
     std::memcpy(p.antiDiags, m_antiDiags, sizeof p.antiDiags);
     p.side = m_naradeB;
     p.empties = m_cislotahu;
+    VisitBaseIndices<false>([&p](int i, int index) { p.kept[i] = static_cast<uint32_t>(index); });
+    VisitBaseIndices<true>(
+        [&p](int i, int index) { p.kept[i] |= static_cast<uint32_t>(index) << 16; });
     positions.push_back(p);
   }
 
@@ -147,6 +153,34 @@ int RunEval(int argc, char** argv) {
     std::printf("eval: the two paths disagree\n");
     return 1;
   }
+  // Along its lines the search reads the indices its moves keep: the weight
+  // sum alone (checked against the line words' value first).
+  const Position* current = nullptr;
+  auto kept = [&current] {
+    return static_cast<int>(theEngine.EvaluateN2FromIndices(m_cislotahu, m_naradeB, current->kept));
+  };
+  auto timeKept = [&](int used, int passes) {
+    const double t0 = BenchSeconds();
+    for (int round = 0; round < passes; ++round)
+      for (int i = 0; i < used; ++i) {
+        current = &positions[i];
+        m_naradeB = current->side;
+        m_cislotahu = current->empties;
+        sink += kept();
+      }
+    return BenchSeconds() - t0;
+  };
+  for (const Position& p : positions) {
+    Put(p);
+    current = &p;
+    if (kept() != search()) {
+      std::printf("eval: the kept indices disagree\n");
+      return 1;
+    }
+  }
+  const double keptCold = timeKept(count, rounds);
+  const double keptHot = timeKept(few, hotPasses);
+  sink = searchSink;
 
   FigureInt("eval_positions", count);
   FigureInt("eval_rounds", rounds);
@@ -158,6 +192,9 @@ int RunEval(int argc, char** argv) {
   // ComputePatternIndices + EvaluateN2, the path through PatternIndices.
   Figure("record_eval_ns", recordCold / evals * 1e9, "%.1f");
   Figure("record_eval_ns_cached", recordHot / hotEvals * 1e9, "%.1f");
+  // The weight sum from kept indices, as on the search's lines.
+  Figure("kept_eval_ns", keptCold / evals * 1e9, "%.1f");
+  Figure("kept_eval_ns_cached", keptHot / hotEvals * 1e9, "%.1f");
   Figure("load_evaln_ms_median", Median(loadN));
   Figure("load_evaln2_ms_median", Median(loadN2));
   Figure("load_both_ms_median", Median(loadN) + Median(loadN2));
