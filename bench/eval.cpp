@@ -51,7 +51,13 @@ void WriteFullFile(const std::string& path, const std::vector<int>& squares, std
 struct Position {
   int r[10], cols[10], diags[17], antiDiags[17];
   int side, empties;
-  uint32_t kept[kBaseInstances + 1];  // the indices as a move keeps them
+};
+
+// A position's indices as a move keeps them, apart from the positions so
+// that the other paths read the same memory as without them.
+struct KeptIndices {
+  int side, empties;
+  uint32_t indices[kBaseInstances + 1];
 };
 
 inline void Put(const Position& p) {
@@ -94,6 +100,7 @@ int RunEval(int argc, char** argv) {
   std::memcpy(g_basePath, saved, sizeof saved);
 
   std::vector<Position> positions;
+  std::vector<KeptIndices> keptIndices;
   while (static_cast<int>(positions.size()) < count) {
     const RefBoard b = RandomGamePosition(rng, 20 + static_cast<int>(rng() % 26));
     if (b.Empties() > 45) continue;
@@ -105,9 +112,12 @@ int RunEval(int argc, char** argv) {
     std::memcpy(p.antiDiags, m_antiDiags, sizeof p.antiDiags);
     p.side = m_naradeB;
     p.empties = m_cislotahu;
-    VisitBaseIndices<false>([&p](int i, int index) { p.kept[i] = static_cast<uint32_t>(index); });
+    KeptIndices k{m_naradeB, m_cislotahu, {}};
+    VisitBaseIndices<false>(
+        [&k](int i, int index) { k.indices[i] = static_cast<uint32_t>(index); });
     VisitBaseIndices<true>(
-        [&p](int i, int index) { p.kept[i] |= static_cast<uint32_t>(index) << 16; });
+        [&k](int i, int index) { k.indices[i] |= static_cast<uint32_t>(index) << 16; });
+    keptIndices.push_back(k);
     positions.push_back(p);
   }
 
@@ -155,25 +165,18 @@ int RunEval(int argc, char** argv) {
   }
   // Along its lines the search reads the indices its moves keep: the weight
   // sum alone (checked against the line words' value first).
-  const Position* current = nullptr;
-  auto kept = [&current] {
-    return static_cast<int>(theEngine.EvaluateN2FromIndices(m_cislotahu, m_naradeB, current->kept));
+  auto kept = [](const KeptIndices& k) {
+    return static_cast<int>(theEngine.EvaluateN2FromIndices(k.empties, k.side, k.indices));
   };
   auto timeKept = [&](int used, int passes) {
     const double t0 = BenchSeconds();
     for (int round = 0; round < passes; ++round)
-      for (int i = 0; i < used; ++i) {
-        current = &positions[i];
-        m_naradeB = current->side;
-        m_cislotahu = current->empties;
-        sink += kept();
-      }
+      for (int i = 0; i < used; ++i) sink += kept(keptIndices[i]);
     return BenchSeconds() - t0;
   };
-  for (const Position& p : positions) {
-    Put(p);
-    current = &p;
-    if (kept() != search()) {
+  for (int i = 0; i < count; ++i) {
+    Put(positions[i]);
+    if (kept(keptIndices[i]) != search()) {
       std::printf("eval: the kept indices disagree\n");
       return 1;
     }
