@@ -1,13 +1,16 @@
 // What the moves on the line words keep of each position on the line of
-// play, one copy per empties count: its bitboards and the indices of the 46
-// base pattern instances, with the file words they stand for. A copy is used
-// only while the board holds those file words, so any other change of the
-// position (a loaded or edited board) makes it be built again from the line
-// words. PlayMoveOnLines makes the child's copy from the parent's, and a
-// take-back finds the parent's copy where it left it.
+// play, one copy per empties count: its bitboards, its two midgame-table
+// hashes and the indices of the 46 base pattern instances, with the file
+// words they stand for. A copy is used only while the board holds those file
+// words, so any other change of the position (a loaded or edited board) makes
+// it be built again from the line words. PlayMoveOnLines makes the child's
+// copy from the parent's, and a take-back finds the parent's copy where it
+// left it; the search also works out children from it without making the
+// move (MovePreview).
 //
 // The four line-word arrays describe one position (engine/board.h), so the
-// file words stand for all of it.
+// file words stand for all of it. The hashes stand for the table's keys as
+// InitHashKeys drew them.
 #pragma once
 
 #include <cstdint>

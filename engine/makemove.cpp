@@ -1,9 +1,11 @@
 // Making a move on the line words with an undo record, taking it back, and
 // stepping back and forth through the game's history. PlayMoveOnLines and
 // TakeBackMove run at every node of the midgame search: the turned discs of
-// each direction come from the position's bitboards and a ray mask, each
+// each direction come from the position's kept bitboards and a ray mask, each
 // turned disc costs one table-driven update of the four arrays, the list edits
-// are constant-time, and nothing is allocated.
+// are constant-time, and nothing is allocated. A move also makes the kept copy
+// of the position it leaves (engine/keptposition.h); PreviewMove works that
+// copy out without making the move.
 #include <cstring>
 
 #include "engine/bitboard.h"
