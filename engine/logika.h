@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/board.h"
 #include "engine/linetables.h"
@@ -143,6 +144,18 @@ class CLogika {
   // first and last best) whose script run needs the fewest nodes.
   void TuneKmobEntry(const char* path, int* entry, int from, int to, int step, int* bestNodes);
   void EndgameTuning(const char* path);
+
+  // --- self-play position records (autoplay.cpp; the format in autoplay.h) ---
+  // Appends the record of the current rows, side and empties with the low
+  // byte of `result` to the program-folder file `name` (fopen `mode`);
+  // nothing when the file does not open.
+  void AppendAutoplayRecord(const char* name, const char* mode, int result);
+  // Reads the next record into m_r[1..8], m_cislotahu, m_naradeB and
+  // m_gameResult (nothing else of the board); 1 for a record, 0 at the end.
+  int ReadAutoplayRecord(std::FILE* file);
+  // After a "Get positions" game: one record per empties count of the
+  // window, from the position copies, each with m_gameResult.
+  void SaveGameToAutoplay();
 
   // --- patterns, weights, evaluation (patterns.cpp, weights.cpp, eval.cpp) ---
   void InitPhaseMap();
