@@ -96,9 +96,12 @@ class CKavlindView : public platform::FormView {
   void OnEndgameTuning();
   void OnLoadBin();
   void OnSaveBin();
+  void OnAutoplayEndgameEvalThunk();
   void OnAutoplayEndgameEval();
   void OnAutoplayCompareVersions();
   void OnAutoplayGetPositions();
+  // Self-play, game after game until Break thinking (app/selfplay.cpp).
+  void RunAutoplay();
   void OnTestFlip();
   void OnGenKonc59();
   void OnGenLzeHrat();
@@ -158,6 +161,9 @@ class CKavlindView : public platform::FormView {
   void RepaintChanged();
   // Binds the handlers of the menus, keys, toolbar and form.
   void BindCommands();
+  // What the self-play and test-set runs do before every game: the form's
+  // settings, a new game from the standard start, both game clocks at zero.
+  void StartBatchGame();
 
   // The pictures a paint copies.
   platform::Bitmap m_tile, m_cursorGround, m_blackDisc, m_whiteDisc;

@@ -107,7 +107,7 @@ void CKavlindView::BindCommands() {
   bind(kCmdEndgameTuning, &CKavlindView::OnEndgameTuning);
   bind(kCmdLoadBin, &CKavlindView::OnLoadBin);
   bind(kCmdSaveBin, &CKavlindView::OnSaveBin);
-  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEval);
+  bind(kCmdAutoplayEndgameEval, &CKavlindView::OnAutoplayEndgameEvalThunk);
   bind(kCmdAutoplayCompareVersions, &CKavlindView::OnAutoplayCompareVersions);
   bind(kCmdAutoplayGetPositions, &CKavlindView::OnAutoplayGetPositions);
   bind(kCmdTestFlip, &CKavlindView::OnTestFlip);
@@ -421,12 +421,6 @@ void CKavlindView::OnImportBooks() {
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
 void CKavlindView::OnImportAutoplay() {}
-void CKavlindView::RunEndgameSet() {}
-void CKavlindView::OnLoadBin() {}
-void CKavlindView::OnSaveBin() {}
-void CKavlindView::OnAutoplayEndgameEval() {}
-void CKavlindView::OnAutoplayCompareVersions() {}
-void CKavlindView::OnAutoplayGetPositions() {}
 void CKavlindView::OnGenKonc59() {}
 void CKavlindView::OnGenLzeHrat() {}
 void CKavlindView::OnGenABKonc() {}

@@ -193,10 +193,8 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   // The items without their tools yet, and the two empty generator items,
   // change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdImportAutoplay, kCmdEndgameSet, kCmdLoadBin, kCmdSaveBin,
-                 kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions, kCmdAutoplayGetPositions,
-                 kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenABKonc,
-                 kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+  for (int id : {kCmdImportAutoplay, kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc,
+                 kCmdGenABKonc, kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }

@@ -1,0 +1,172 @@
+// Self-play: the three "Autoplay" commands and their runner, the endgame
+// test-set run, and the two commands that save and load a single position
+// record. The runners play whole games through the move driver, exactly as
+// when the user lets the engine move, with g_batchMode telling the driver
+// and the engine that these are batch games. The searches pump messages, so
+// Break thinking reaches the run while it plays: it ends the search in
+// progress at once and the run after the game in progress.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/kavlindview.h"
+#include "app/mainframe.h"
+#include "app/resourceids.h"
+#include "app/windowstate.h"
+#include "engine/board.h"
+#include "engine/datafile.h"
+#include "engine/hostlink.h"
+#include "engine/logika.h"
+#include "engine/stopwatch.h"
+
+namespace {
+
+// Calls of the move driver per game; each makes one move (more when a side
+// must pass), so a game never needs them all.
+constexpr int kDriverCalls = 100;
+constexpr int kEndgameSetGames = 101;
+
+}  // namespace
+
+void CKavlindView::StartBatchGame() {
+  CLogika& e = theEngine;
+  g_batchMode = 0;
+  ApplySearchSettings();
+  e.m_setupMoves = 0;
+  e.NewGame();
+  g_engineClock.Start();
+  g_engineClock.Pause();
+  g_playerClock.Start();
+  g_playerClock.Pause();
+  if (g_noRedraw == 0) InvalidateAll();
+  if (g_shownIcon != 0) {
+    if (g_pMainFrame) g_pMainFrame->SetSmallIcon(g_iconNeutral);
+    g_shownIcon = 0;
+  }
+}
+
+void CKavlindView::OnAutoplayGetPositions() {
+  if (g_thinking == 1) return;
+  CLogika& e = theEngine;
+  e.m_autoplayAlternate = 1;
+  e.m_autoplay = AutoplaySettings{2, 6, 17, 2, 100, 1, 1, 0, 0, 6, 55};
+  RunAutoplay();
+}
+
+void CKavlindView::OnAutoplayCompareVersions() {
+  if (g_thinking == 1) return;
+  CLogika& e = theEngine;
+  e.m_autoplayAlternate = 0;
+  e.m_autoplay =
+      AutoplaySettings{e.m_midDepth, e.m_midDepth, e.m_exactEmpties, 1, 1, 1, 0, 1, 0, 6, 50};
+  RunAutoplay();
+}
+
+void CKavlindView::OnAutoplayEndgameEvalThunk() { OnAutoplayEndgameEval(); }
+
+void CKavlindView::OnAutoplayEndgameEval() {
+  if (g_thinking == 1) return;
+  CLogika& e = theEngine;
+  // The solved result and the three predictions start again; the
+  // differences go on from their old counts and means.
+  for (EndgameStatsRow& row : e.m_endgameStats)
+    for (int g = 0; g < 4; ++g) row.group[g] = EndgameStatsGroup{};
+  e.m_autoplayAlternate = 0;
+  e.m_autoplay = AutoplaySettings{e.m_midDepth, 6, e.m_exactEmpties, 2, 1, 1, 0, 0, 1, 6, 50};
+  RunAutoplay();
+}
+
+void CKavlindView::RunAutoplay() {
+  CommandScope running;
+  CLogika& e = theEngine;
+  const AutoplaySettings& s = e.m_autoplay;
+  e.m_autoplayParity = 0;
+  m_stopBatch = 0;
+  const int endDepth = s.endDepth;
+  int sum = 0, points = 0;
+  g_noRedraw = 1;
+  g_autoplayWindowEnd = s.windowEnd;
+  g_autoplayWindowStart = s.windowStart;
+
+  char text[96];
+  for (int n = 1;; ++n) {
+    if (FILE* ph = OpenDataFile("ph.txt", "wb")) {
+      std::fprintf(ph, "%d", n);
+      std::fclose(ph);
+    }
+    FILE* results =
+        OpenFile(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab");
+
+    StartBatchGame();
+    g_batchMode = 1;
+    // Odd games one deeper.
+    if (e.m_autoplayAlternate == 1) e.m_exactEmpties = e.m_wldEmpties = endDepth + (n & 1);
+    for (int call = 0; call < kDriverCalls; ++call)
+      if (m_cislotahu >= std::min(g_autoplayWindowEnd, e.m_exactEmpties)) HandleMove(0, 0, 1);
+
+    if (s.compareVersions != 0) {
+      // The counted side changes colour every game.
+      const int r = e.m_autoplayParity == 0 ? -e.m_gameResult : e.m_gameResult;
+      sum += r;
+      points += r > 0 ? 2 : r == 0 ? 1 : 0;
+      std::snprintf(text, sizeof text, "%d,%1.2f,%3.2f", n, static_cast<double>(sum) / n,
+                    static_cast<double>(points) / n * 50);
+      Controls().SetText(kCtlProgressText, text);
+      if (results) TextPrintf(results, "%d;%1.1f\n", r, r > 0 ? 1.0 : r == 0 ? 0.5 : 0.0);
+    }
+    if (s.endgameEval != 0 && e.m_exactEmpties >= 0 && e.m_exactEmpties < 60) {
+      const EndgameStatsGroup* g = e.m_endgameStats[e.m_exactEmpties].group;
+      std::snprintf(text, sizeof text, "%d,%2.2f,%2.2f,%2.2f,%2.2f", g[0].count, g[0].mean2,
+                    g[4].mean2, g[5].mean2, g[6].mean2);
+      Controls().SetText(kCtlProgressText, text);
+    }
+    if (results) TextPrintf(results, "%d\n", e.m_gameResult);
+    if (s.getPositions != 0 && m_cislotahu <= e.m_exactEmpties) e.SaveGameToAutoplay();
+    if (results) std::fclose(results);
+
+    if (m_stopBatch) break;
+    e.m_autoplayParity = 1 - e.m_autoplayParity;
+    if (s.getPositions != 0) {
+      // With 55: 55, 50, 45, 40, 35, 55, ...
+      g_autoplayWindowStart -= 5;
+      if (g_autoplayWindowStart < s.windowStart - 21) g_autoplayWindowStart = s.windowStart;
+    }
+  }
+
+  g_batchMode = 0;
+  g_noRedraw = 0;
+  e.m_exactEmpties = e.m_wldEmpties = endDepth;
+}
+
+void CKavlindView::RunEndgameSet() {
+  if (g_thinking == 1) return;
+  CommandScope running;
+  CLogika& e = theEngine;
+  char name[32];
+  std::snprintf(name, sizeof name, "FFO100_K%d.txt", e.m_wldEmpties);
+  FILE* f = OpenFile(name, "wb");
+  m_stopBatch = 0;
+  char line[72];
+  for (int k = 0; k < kEndgameSetGames; ++k) {
+    StartBatchGame();
+    g_batchMode = 2;
+    for (int call = 0; call < kDriverCalls; ++call)
+      if (m_cislotahu > e.m_wldEmpties) HandleMove(0, 0, 1);
+    e.BoardToText(line);
+    if (f) TextPrintf(f, "%s\n", line);
+    if (m_stopBatch) break;
+  }
+  if (f) std::fclose(f);
+}
+
+void CKavlindView::OnSaveBin() {
+  if (g_thinking == 1) return;
+  theEngine.AppendAutoplayRecord("pozicebin.dat", "ab", 30);
+}
+
+void CKavlindView::OnLoadBin() {
+  if (g_thinking == 1) return;
+  FILE* f = OpenFile("pozicebin.dat", "rb");
+  if (!f) return;
+  theEngine.ReadAutoplayRecord(f);
+  std::fclose(f);
+}

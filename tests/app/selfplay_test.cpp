@@ -1,0 +1,546 @@
+// Self-play in the window: the three "Autoplay" commands and their runner,
+// the endgame test set and the single-record commands, driven through the
+// developer menus with small depths. The engine's pump is watched to see
+// each game as it is played: the game number from "ph.txt", the limits and
+// window in force, and the runner's flags.
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/kavlindview.h"
+#include "app/mainframe.h"
+#include "app/platform/commands.h"
+#include "app/resourceids.h"
+#include "app/windowstate.h"
+#include "engine/autoplay.h"
+#include "engine/board.h"
+#include "engine/datafile.h"
+#include "engine/hostlink.h"
+#include "engine/logika.h"
+#include "engine/random.h"
+#include "tests/app/gamefixture.h"
+
+namespace {
+
+CLogika& E() { return theEngine; }
+
+// What the pump saw first in each game.
+struct GameSeen {
+  int exact = -1, wld = -1, windowStart = -1, windowEnd = -1;
+  int batch = -1, noRedraw = -1, thinking = -1;
+};
+
+class SelfPlayTest : public GameTest {
+ protected:
+  void SetUp() override {
+    cwd_ = std::filesystem::current_path().string();
+    E().m_useBook = 1;
+    E().m_quickestWipeout = 0;
+    ASSERT_TRUE(Start(nullptr, {"--developer-menus"}));
+    // The test's folder is both the program folder and the current one.
+    std::filesystem::current_path(dir_.path());
+    RecordBasePath();
+    Menu(kCmdNewGame);
+    SeedRandom(11);
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    RecordBasePath();
+  }
+
+  // The number of the game in progress, as the run writes it.
+  int GameNumber() const {
+    int n = 0;
+    if (FILE* f = std::fopen(dir_.File("ph.txt").c_str(), "rb")) {
+      if (std::fscanf(f, "%d", &n) != 1) n = 0;
+      std::fclose(f);
+    }
+    return n;
+  }
+
+  // Runs the command; in game `stopIn` Break thinking is chosen from the
+  // menu. `each` runs at every pump of the run with the game number.
+  std::map<int, GameSeen> Run(int command, int stopIn, std::function<void(int)> each = nullptr) {
+    std::map<int, GameSeen> seen;
+    PumpSpy spy([&](int) {
+      const int n = GameNumber();
+      if (!seen.count(n)) {
+        GameSeen& s = seen[n];
+        s = {E().m_exactEmpties,  E().m_wldEmpties, g_autoplayWindowStart,
+             g_autoplayWindowEnd, g_batchMode,      g_noRedraw,
+             g_thinking};
+        if (n == stopIn) Menu(kCmdBreakThinking);
+      }
+      if (each) each(n);
+    });
+    Menu(command);
+    return seen;
+  }
+
+  // The lines of a text file written with CR LF ends.
+  std::vector<std::string> Lines(const std::string& name) const {
+    std::vector<std::string> lines;
+    const std::string text = dir_.Read(name);
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t end = text.find("\r\n", at);
+      EXPECT_NE(end, std::string::npos) << name;
+      if (end == std::string::npos) break;
+      lines.push_back(text.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+
+  std::vector<AutoplayRecord> Records(const std::string& name) const {
+    std::vector<AutoplayRecord> out;
+    FILE* f = std::fopen(dir_.File(name).c_str(), "rb");
+    if (!f) return out;
+    AutoplayRecord rec;
+    while (ReadAutoplayRecordFrom(f, &rec)) out.push_back(rec);
+    std::fclose(f);
+    return out;
+  }
+};
+
+RefBoard BoardOf(const AutoplayRecord& rec) {
+  RefBoard b;
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) b.cell[x][y] = (rec.rows[x] >> (2 * y)) & 3;
+  b.side = rec.Side();
+  return b;
+}
+
+// `to` follows from `from` by one move of the side to move (after a pass
+// when it has none), with the right side to move after it.
+bool FollowsByOneMove(const RefBoard& from, const RefBoard& to) {
+  RefBoard b = from;
+  if (!b.HasMove()) b.Pass();
+  for (const auto& [xm, ym] : b.Moves()) {
+    RefBoard next = b;
+    next.Play(xm, ym);
+    bool same = true;
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) same = same && next.cell[x][y] == to.cell[x][y];
+    if (!same) continue;
+    if (!next.HasMove()) next.Pass();
+    return next.side == to.side;
+  }
+  return false;
+}
+
+TEST_F(SelfPlayTest, GetPositionsAlternatesTheLimitsCyclesTheWindowAndRecordsEveryGame) {
+  FixedDepth(1, 26, 22);
+  const std::map<int, GameSeen> seen = Run(kCmdAutoplayGetPositions, 6);
+
+  ASSERT_EQ(seen.size(), 6u);
+  const int exact[] = {18, 17, 18, 17, 18, 17};
+  const int start[] = {55, 50, 45, 40, 35, 55};
+  for (int n = 1; n <= 6; ++n) {
+    const GameSeen& s = seen.at(n);
+    EXPECT_EQ(s.exact, exact[n - 1]) << n;
+    EXPECT_EQ(s.wld, exact[n - 1]) << n;
+    EXPECT_EQ(s.windowStart, start[n - 1]) << n;
+    EXPECT_EQ(s.windowEnd, 6) << n;
+    EXPECT_EQ(s.batch, 1) << n;
+    EXPECT_EQ(s.noRedraw, 1) << n;
+    EXPECT_EQ(s.thinking, 1) << n;  // every search through the move driver
+  }
+  const AutoplaySettings& a = E().m_autoplay;
+  EXPECT_EQ(E().m_autoplayAlternate, 1);
+  EXPECT_EQ(a.unusedDepth, 2);
+  EXPECT_EQ(a.windowMidDepth, 6);
+  EXPECT_EQ(a.endDepth, 17);
+  EXPECT_EQ(a.marginBefore, 2);
+  EXPECT_EQ(a.marginEntry, 100);
+  EXPECT_EQ(a.marginInside, 1);
+  EXPECT_EQ(a.getPositions, 1);
+  EXPECT_EQ(a.compareVersions, 0);
+  EXPECT_EQ(a.endgameEval, 0);
+  EXPECT_EQ(a.windowEnd, 6);
+  EXPECT_EQ(a.windowStart, 55);
+
+  // After the run: both limits at the run's depth, the flags back.
+  EXPECT_EQ(E().m_exactEmpties, 17);
+  EXPECT_EQ(E().m_wldEmpties, 17);
+  EXPECT_EQ(g_batchMode, 0);
+  EXPECT_EQ(g_noRedraw, 0);
+  EXPECT_EQ(dir_.Read("ph.txt"), "6");
+  EXPECT_FALSE(dir_.Exists("soubojStaryVsNovy.txt"));
+
+  // One result line per game.
+  const std::vector<std::string> lines = Lines("vysledky.txt");
+  ASSERT_EQ(lines.size(), 6u);
+  std::vector<int> results;
+  for (const std::string& l : lines) results.push_back(std::stoi(l));
+
+  // One record per game whose window reached the count, in game order, each
+  // with its game's result; the copies of a game follow one another move by
+  // move.
+  std::map<int, std::vector<AutoplayRecord>> files;
+  for (int e = 0; e <= 60; ++e) {
+    files[e] = Records("autoplay" + std::to_string(e) + ".dat");
+    std::vector<int> want;
+    for (int n = 0; n < 6; ++n)
+      if (e >= 6 && e <= start[n]) want.push_back(results[n]);
+    ASSERT_EQ(files[e].size(), want.size()) << e;
+    for (size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(files[e][k].Empties(), e);
+      EXPECT_EQ(BoardOf(files[e][k]).Empties(), e);
+      EXPECT_EQ(files[e][k].result, want[k]) << e << " " << k;
+    }
+  }
+  for (int e = 55; e > 6; --e)
+    EXPECT_TRUE(FollowsByOneMove(BoardOf(files[e][0]), BoardOf(files[e - 1][0]))) << e;
+}
+
+TEST_F(SelfPlayTest, CompareVersionsCountsOneSideThatChangesColourEveryGame) {
+  // No endgame search (WLD 0) and play down to 6 empties: the result of each
+  // game is the one the engine last reported, here a Black win by 4.
+  FixedDepth(1, 0, 6);
+  std::vector<std::string> edits;
+  int lastGame = 0;
+  Run(kCmdAutoplayCompareVersions, 2, [&](int n) {
+    E().m_gameResult = 4;
+    if (n != lastGame) {
+      edits.push_back(View()->Controls().Text(kCtlProgressText));
+      lastGame = n;
+    }
+  });
+  EXPECT_EQ(dir_.Read("soubojStaryVsNovy.txt"), "-4;0.0\r\n4\r\n4;1.0\r\n4\r\n");
+  EXPECT_FALSE(dir_.Exists("vysledky.txt"));
+  // The edit during game 2 shows game 1; after the run, both.
+  ASSERT_EQ(edits.size(), 2u);
+  EXPECT_EQ(edits[1], "1,-4.00,0.00");
+  EXPECT_EQ(View()->Controls().Text(kCtlProgressText), "2,0.00,50.00");
+  EXPECT_FALSE(View()->Controls().Control(kCtlProgressText)->isVisible());
+  const AutoplaySettings& a = E().m_autoplay;
+  EXPECT_EQ(E().m_autoplayAlternate, 0);
+  EXPECT_EQ(a.unusedDepth, 1);
+  EXPECT_EQ(a.windowMidDepth, 1);
+  EXPECT_EQ(a.endDepth, 6);
+  EXPECT_EQ(a.marginBefore, 1);
+  EXPECT_EQ(a.marginEntry, 1);
+  EXPECT_EQ(a.marginInside, 1);
+  EXPECT_EQ(a.getPositions + a.endgameEval, 0);
+  EXPECT_EQ(a.compareVersions, 1);
+  EXPECT_EQ(a.windowEnd, 6);
+  EXPECT_EQ(a.windowStart, 50);
+  // No positions are gathered.
+  EXPECT_FALSE(dir_.Exists("autoplay6.dat"));
+}
+
+TEST_F(SelfPlayTest, CompareVersionsScoresRealGamesFromTheirResults) {
+  // Whole games (exact 0: play to the end), as the results file records them.
+  FixedDepth(1, 0, 0);
+  std::vector<std::string> edits;
+  int lastGame = 0;
+  Run(kCmdAutoplayCompareVersions, 4, [&](int n) {
+    if (n != lastGame) edits.push_back(View()->Controls().Text(kCtlProgressText));
+    lastGame = n;
+  });
+  edits.push_back(View()->Controls().Text(kCtlProgressText));
+  const std::vector<std::string> lines = Lines("soubojStaryVsNovy.txt");
+  ASSERT_EQ(lines.size(), 8u);
+  int sum = 0, points = 0;
+  for (int n = 1; n <= 4; ++n) {
+    const int result = std::stoi(lines[2 * n - 1]);
+    EXPECT_EQ(result % 2, 0) << "a finished game's score is even";
+    const int r = n % 2 == 1 ? -result : result;  // White's side in odd games
+    const char* score = r > 0 ? "1.0" : r == 0 ? "0.5" : "0.0";
+    EXPECT_EQ(lines[2 * n - 2], std::to_string(r) + ";" + score) << n;
+    sum += r;
+    points += r > 0 ? 2 : r == 0 ? 1 : 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d,%1.2f,%3.2f", n, static_cast<double>(sum) / n,
+                  points * 50.0 / n);
+    EXPECT_EQ(edits[n], text) << n;
+  }
+}
+
+TEST_F(SelfPlayTest, EndgameEvalClearsTheResultAndPredictionsOnly) {
+  FixedDepth(1, 8, 8);
+  // Old statistics in every group of every row.
+  for (int e = 0; e < 60; ++e)
+    for (int g = 0; g < 7; ++g) E().m_endgameStats[e].group[g] = {3 + g, 1.5f + g, 2.5f + g};
+  const EndgameStatsRow old = E().m_endgameStats[0];
+  Run(kCmdAutoplayEndgameEval, 1);
+  const AutoplaySettings& a = E().m_autoplay;
+  EXPECT_EQ(a.windowMidDepth, 6);
+  EXPECT_EQ(a.endDepth, 8);
+  EXPECT_EQ(a.marginBefore, 2);
+  EXPECT_EQ(a.endgameEval, 1);
+  EXPECT_EQ(a.getPositions + a.compareVersions, 0);
+  EXPECT_EQ(a.windowStart, 50);
+
+  // The rows solved in the game gained one sample; the others only lost
+  // groups 1 to 4.
+  int solvedRows = 0;
+  for (int e = 0; e < 60; ++e) {
+    const EndgameStatsGroup* g = E().m_endgameStats[e].group;
+    const bool solved = g[0].count == 1;
+    solvedRows += solved;
+    EXPECT_LE(e, solved ? 8 : 59);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(g[k].count, solved ? 1 : 0) << e << k;
+    for (int k = 4; k < 7; ++k) {
+      const EndgameStatsGroup& before = old.group[k];
+      if (!solved) {
+        EXPECT_EQ(g[k].count, before.count);
+        EXPECT_EQ(g[k].mean, before.mean);
+        EXPECT_EQ(g[k].mean2, before.mean2);
+        continue;
+      }
+      // The difference r - prediction, from the fresh groups' first samples.
+      const double x = g[0].mean - g[k - 3].mean;
+      EXPECT_EQ(g[k].count, before.count + 1);
+      EXPECT_FLOAT_EQ(g[k].mean, (before.count * before.mean + x) / (before.count + 1)) << e;
+    }
+  }
+  EXPECT_GE(solvedRows, 3);  // 8, 7 and 6 empties at least
+  // The edit shows the row of the exact limit.
+  const EndgameStatsGroup* row = E().m_endgameStats[8].group;
+  char text[96];
+  std::snprintf(text, sizeof text, "%d,%2.2f,%2.2f,%2.2f,%2.2f", row[0].count, row[0].mean2,
+                row[4].mean2, row[5].mean2, row[6].mean2);
+  EXPECT_EQ(View()->Controls().Text(kCtlProgressText), text);
+  EXPECT_TRUE(dir_.Exists("stateval8.txt"));
+  EXPECT_EQ(Lines("vysledky.txt").size(), 1u);
+
+  // A second run starts groups 1 to 4 again and goes on with the others.
+  const int differencesBefore = E().m_endgameStats[8].group[4].count;
+  Run(kCmdAutoplayEndgameEval, 1);
+  EXPECT_EQ(E().m_endgameStats[8].group[0].count, 1);
+  EXPECT_EQ(E().m_endgameStats[8].group[4].count, differencesBefore + 1);
+}
+
+TEST_F(SelfPlayTest, BreakThinkingFromTheToolbarEndsTheSearchThenTheRunAfterItsGame) {
+  FixedDepth(3, 0, 6);
+  QAction* action = Frame()->Commands().Item(kCmdBreakThinking, platform::CommandPlace::kToolBar);
+  QWidget* button = Frame()->ToolBar()->widgetForAction(action);
+  ASSERT_NE(button, nullptr);
+  bool posted = false, stoppedInSearch = false;
+  int pumpsAfter = 0, gameAtStop = 0;
+  {
+    PumpSpy spy([&](int) {
+      const int n = GameNumber();
+      if (posted) {
+        // Delivered by the previous pump, in the middle of a search.
+        if (pumpsAfter++ == 0) {
+          stoppedInSearch = E().m_stop == 1 && View()->m_stopBatch == 1;
+          gameAtStop = n;
+        }
+        return;
+      }
+      if (n != 2) return;
+      E().m_checkInterval = 50;           // the searches of this game pump as they go
+      if (E().m_pocetpozic == 0) return;  // Think's own pump before the search
+      // A click on the button, queued as the user's would be.
+      const QPointF p(button->width() / 2.0, button->height() / 2.0);
+      const QPointF global = button->mapToGlobal(p);
+      QCoreApplication::postEvent(
+          button, new QMouseEvent(QEvent::MouseButtonPress, p, global, Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(
+          button, new QMouseEvent(QEvent::MouseButtonRelease, p, global, Qt::LeftButton,
+                                  Qt::NoButton, Qt::NoModifier));
+      posted = true;
+    });
+    Menu(kCmdAutoplayCompareVersions);
+  }
+  ASSERT_TRUE(posted);
+  EXPECT_TRUE(stoppedInSearch);
+  EXPECT_EQ(gameAtStop, 2);
+  // The game in progress was played on to the end of the loop, then the run
+  // ended: two games, two lines each.
+  EXPECT_GT(pumpsAfter, 10);
+  EXPECT_LT(m_cislotahu, 6);
+  EXPECT_EQ(dir_.Read("ph.txt"), "2");
+  EXPECT_EQ(Lines("soubojStaryVsNovy.txt").size(), 4u);
+  EXPECT_EQ(g_batchMode, 0);
+  EXPECT_EQ(g_noRedraw, 0);
+  EXPECT_EQ(E().m_exactEmpties, 6);
+}
+
+TEST_F(SelfPlayTest, ClosingTheWindowDuringARunEndsItAfterTheGameThenCloses) {
+  FixedDepth(1, 0, 6);
+  bool visible = false;
+  {
+    PumpSpy spy([&](int) {
+      if (GameNumber() == 1 && !visible) {
+        Frame()->close();
+        visible = Frame()->isVisible();
+      }
+    });
+    Menu(kCmdAutoplayCompareVersions);
+  }
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(dir_.Read("ph.txt"), "1");
+  EXPECT_TRUE(Frame()->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Frame()->isVisible());
+}
+
+TEST_F(SelfPlayTest, AResultsFileThatDoesNotOpenIsSkippedAndTheGamesGoOn) {
+  FixedDepth(1, 0, 6);
+  // A folder where the results file would be.
+  std::filesystem::create_directory(dir_.File("soubojStaryVsNovy.txt"));
+  const std::map<int, GameSeen> seen = Run(kCmdAutoplayCompareVersions, 3);
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(View()->Controls().Text(kCtlProgressText).substr(0, 2), "3,");
+}
+
+// The side to move of a script line has a move, or neither side has one.
+bool SideToMoveCanPlay(const RefBoard& b) {
+  if (b.HasMove()) return true;
+  RefBoard other = b;
+  other.Pass();
+  return !other.HasMove();
+}
+
+RefBoard FromLine(const std::string& line) {
+  RefBoard b;
+  for (int i = 0; i < 64; ++i) {
+    const int x = (i & 7) + 1, y = 8 - (i >> 3);
+    b.cell[x - 1][y - 1] = line[i] == 'X' ? 1 : line[i] == 'O' ? 2 : 0;
+  }
+  b.side = line[65] == 'O' ? 1 : 0;
+  return b;
+}
+
+TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
+  FixedDepth(1, 6, 6);
+  // 101 games drawn move by move take their time on the offscreen screen;
+  // the window's repaints are requested all the same while it is hidden.
+  Frame()->hide();
+  int batchSeen = -1, redrawSeen = -1;
+  {
+    PumpSpy spy([&](int) {
+      batchSeen = g_batchMode;
+      redrawSeen = g_noRedraw;
+    });
+    Menu(kCmdEndgameSet);
+  }
+  EXPECT_EQ(batchSeen, 2);
+  EXPECT_EQ(redrawSeen, 0);   // the test set is drawn as it plays
+  EXPECT_EQ(g_batchMode, 2);  // until the next New
+  const std::vector<std::string> lines = Lines("FFO100_K6.txt");
+  ASSERT_EQ(lines.size(), 101u);
+  std::vector<int> exact;
+  for (const std::string& line : lines) {
+    ASSERT_EQ(line.size(), 66u) << line;
+    ASSERT_EQ(line[64], ' ');
+    ASSERT_TRUE(line[65] == 'X' || line[65] == 'O') << line;
+    const RefBoard b = FromLine(line);
+    EXPECT_LE(b.Empties(), 6) << line;
+    EXPECT_TRUE(SideToMoveCanPlay(b)) << line;
+    exact.push_back(b.Negamax());
+  }
+
+  // "Run endgame script" solves every position of it exactly.
+  files_.answers.push_back(dir_.File("FFO100_K6.txt"));
+  Menu(kCmdRunEndgameScript);
+  const std::vector<std::string> report = Lines("fforesult.txt");
+  ASSERT_EQ(report.size(), 101u);
+  for (size_t i = 0; i < report.size(); ++i) {
+    int number = 0, empties = 0, result = 0;
+    ASSERT_EQ(std::sscanf(report[i].c_str(), "P%d: D%d; %d;", &number, &empties, &result), 3);
+    EXPECT_EQ(number, static_cast<int>(i) + 1);
+    EXPECT_EQ(empties, FromLine(lines[i]).Empties());
+    EXPECT_EQ(result, exact[i]) << lines[i];
+  }
+  Menu(kCmdNewGame);
+  EXPECT_EQ(g_batchMode, 0);
+}
+
+TEST_F(SelfPlayTest, EndgameSetStopsAfterTheGameInWhichBreakThinkingCame) {
+  FixedDepth(1, 8, 8);
+  int pumps = 0;
+  {
+    PumpSpy spy([&](int) {
+      if (++pumps == 30) Menu(kCmdBreakThinking);
+    });
+    Menu(kCmdEndgameSet);
+  }
+  const std::vector<std::string> lines = Lines("FFO100_K8.txt");
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_LT(lines.size(), 5u);
+  EXPECT_LE(FromLine(lines.back()).Empties(), 8);
+}
+
+TEST_F(SelfPlayTest, SaveBinAndLoadBin) {
+  FixedDepth(2, 4, 2);
+  // Save bin: one record with result 30, appended in the program folder.
+  ScratchDir program;
+  {
+    ChdirGuard cd(program.path());
+    RecordBasePath();
+  }
+  const RefBoard start = RefBoard::Start();
+  Menu(kCmdSaveBin);
+  Click(4, 6);  // D3 and the engine's answer
+  const RefBoard later = RefBoard::FromEngine();
+  const int laterEmpties = m_cislotahu;
+  Menu(kCmdSaveBin);
+  const std::string bytes = program.Read("pozicebin.dat");
+  ASSERT_EQ(bytes.size(), 36u);
+  EXPECT_EQ(bytes[1], 30);
+  EXPECT_EQ(bytes[19], 30);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 60);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[18]), (later.side << 6) + laterEmpties);
+
+  // Load bin reads the first record from the current directory: the rows,
+  // side, empties and result; the other line words stay those of the board.
+  dir_.Write("pozicebin.dat", bytes);
+  int cols[10], diags[17];
+  std::copy(m_cols, m_cols + 10, cols);
+  std::copy(m_diags, m_diags + 17, diags);
+  E().m_gameResult = -3;
+  Menu(kCmdLoadBin);
+  EXPECT_EQ(RefBoard::FromEngine(), start);
+  EXPECT_EQ(m_cislotahu, 60);
+  EXPECT_EQ(E().m_gameResult, 30);
+  EXPECT_TRUE(std::equal(cols, cols + 10, m_cols));
+  EXPECT_TRUE(std::equal(diags, diags + 17, m_diags));
+
+  // Without the file, or when the program folder is gone, nothing happens.
+  later.Load();
+  std::remove(dir_.File("pozicebin.dat").c_str());
+  Menu(kCmdLoadBin);
+  EXPECT_EQ(RefBoard::FromEngine(), later);
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", dir_.File("gone").c_str());
+  Menu(kCmdSaveBin);
+  EXPECT_FALSE(dir_.Exists("gone"));
+  RecordBasePath();
+}
+
+TEST_F(SelfPlayTest, DeveloperRunsAreIgnoredDuringASearch) {
+  FixedDepth(2, 4, 2);
+  int runsStarted = 0;
+  {
+    PumpSpy spy([&](int) {
+      if (g_thinking != 1) return;
+      for (int id : {kCmdAutoplayGetPositions, kCmdAutoplayCompareVersions, kCmdAutoplayEndgameEval,
+                     kCmdEndgameSet, kCmdSaveBin, kCmdLoadBin})
+        Menu(id);
+      runsStarted += dir_.Exists("ph.txt");
+    });
+    dir_.Write("pozicebin.dat", std::string(18, '\0'));
+    Click(6, 4);
+  }
+  EXPECT_EQ(runsStarted, 0);
+  EXPECT_FALSE(dir_.Exists("vysledky.txt"));
+  EXPECT_FALSE(dir_.Exists("FFO100_K26.txt"));
+  EXPECT_EQ(dir_.Read("pozicebin.dat"), std::string(18, '\0'));  // not appended
+  EXPECT_EQ(m_cislotahu, 58);  // the user's move and the answer, nothing loaded
+  EXPECT_EQ(g_batchMode, 0);
+}
+
+}  // namespace
