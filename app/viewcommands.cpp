@@ -418,9 +418,16 @@ void CKavlindView::OnImportBooks() {
   theEngine.ImportZebraBooks();
 }
 
+void CKavlindView::OnImportAutoplay() {
+  if (g_thinking == 1) return;
+  CommandScope running;
+  g_thinking = 1;
+  theEngine.LearnFromAutoplay();
+  g_thinking = 0;
+}
+
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
-void CKavlindView::OnImportAutoplay() {}
 void CKavlindView::OnGenKonc59() {}
 void CKavlindView::OnGenLzeHrat() {}
 void CKavlindView::OnGenABKonc() {}
