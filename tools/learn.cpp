@@ -30,15 +30,16 @@ float* FractionRow(int pattern, int phase) {
 }  // namespace
 
 // The update rule: a gradient step on the squared error of EvaluateN3.
-// Seen from Black, phase p contributes share * 0.01 * (sum of the instances'
-// weights) when Black is to move and share * -0.01 * (sum of the weights at
-// the colour-swapped indices) when White is, so the error's gradient for an
-// entry is that sign times the number of instances reading it. `delta` is
-// the error share (share * error, in discs, from Black's side): every
-// instance moves its entry by kLearningRate * delta hundredths, negated for
-// White to move. The weight and its kept fraction step together and
-// saturate at the int16 range; the table takes the nearest whole value and
-// the fraction keeps the rest.
+// Seen from Black, phase p adds share * 0.01 * (the sum of the instances'
+// entries) to the value when Black is to move, and share * -0.01 * (the sum
+// of the entries at the colour-swapped indices) when White is; so the
+// derivative of (result - value)^2 / 2 by an entry is -share * error * (that
+// sign) * 0.01 for each instance reading it. Stepping against it, each
+// instance moves its entry by kLearningRate * delta hundredths, delta being
+// the error share (share * error, in discs from Black's side), negated when
+// White is to move; an entry read by two instances moves twice. The weight
+// and its kept fraction step together and saturate at the int16 range; the
+// table takes the nearest whole hundredth and the fraction keeps the rest.
 void CLogika::UpdateEvalN3Weights(float delta, int phase) {
   if (phase < 0 || phase >= kEvalN3Phases) return;
   const double step = (m_naradeB == 1 ? -kLearningRate : kLearningRate) * delta;

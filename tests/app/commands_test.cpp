@@ -259,9 +259,9 @@ TEST_F(DeveloperTest, ImportAutoplayLearnsWithTheEngineBusy) {
   const double before = theEngine.EvaluateN3();
   std::vector<int> thinking;
   {
-    PumpSpy spy([&](int) {
+    PumpSpy spy([&](int call) {
       thinking.push_back(g_thinking);
-      Menu(kCmdImportAutoplay);  // a second run is not started inside the first
+      if (call == 0) Menu(kCmdImportAutoplay);  // no second run inside the first
     });
     Menu(kCmdImportAutoplay);
   }
@@ -290,9 +290,15 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   char base[sizeof g_basePath];
   std::memcpy(base, g_basePath, sizeof base);
   RecordBasePath();
+  // A search from the start, not a book move (an earlier import may have
+  // moved the board and filled the book).
+  Menu(kCmdNewGame);
+  theEngine.m_useBook = 0;
+  int busyPumps = 0;
   {
     PumpSpy spy([&](int) {
       if (g_thinking == 1) {
+        ++busyPumps;
         Menu(kCmdGenLzeHrat59);
         Menu(kCmdDebugAction1);
         Menu(kCmdTestIndex);
@@ -304,6 +310,8 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
     theEngine.m_checkInterval = 20;
     Click(6, 4);
   }
+  theEngine.m_useBook = 1;
+  EXPECT_GT(busyPumps, 0);
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
   EXPECT_FALSE(dir.Exists("strU8.txt"));
