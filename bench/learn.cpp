@@ -1,8 +1,9 @@
-// kavbench learn [FILE... | synthetic [N]]: the learning run of "Import
-// autoplay" over position records, in a scratch program folder. Record files
-// given on the command line go into the run's slots in order
-// (autoplay/autoplay46_1.dat, 46_2, ... 46_13, 47_1, ...; each record is
-// learned at its own empties count whatever its slot). Without files, or with
+// kavbench learn [FILE... [--check FILE...] | synthetic [N]]: the learning
+// run of "Import autoplay" over position records, in a scratch program
+// folder. Record files given on the command line go into the run's slots in
+// order (autoplay/autoplay46_1.dat, 46_2, ... 46_13, 47_1, ...; each record
+// is learned at its own empties count whatever its slot); the files after
+// "--check" are not learned from, only measured. Without files, or with
 // "synthetic", N records (20000 by default) of random games at 46..57 empty
 // squares whose results are the N3 values of a seeded random weight set, so
 // that a perfect fit exists. EvalN3 starts at zero, as in the program.
@@ -10,8 +11,9 @@
 // Figures: records per second of the run (every record of every epoch,
 // file writes included), and the mean absolute error of EvaluateN3 against
 // the records' results before the first epoch, before the last one and after
-// the run, measured from the run's message pump (which the run calls once
-// per opened file) and left out of the run's time.
+// the run (for the learned records and for the checked ones), measured from
+// the run's message pump (which the run calls once per opened file) and left
+// out of the run's time.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +39,9 @@
 namespace {
 
 std::vector<AutoplayRecord> g_records;
-std::vector<double> g_epochErrors;  // before each epoch
+std::vector<AutoplayRecord> g_checked;  // measured, not learned from
+std::vector<double> g_epochErrors;      // before each epoch
+std::vector<double> g_checkedErrors;
 double g_pumpSeconds;
 int g_lastEpoch;
 
@@ -53,13 +57,13 @@ double BlackValue() {
   return m_naradeB == 1 ? -v : v;
 }
 
-double MeanError() {
+double MeanError(const std::vector<AutoplayRecord>& records) {
   double sum = 0;
-  for (const AutoplayRecord& rec : g_records) {
+  for (const AutoplayRecord& rec : records) {
     Put(rec);
     sum += std::fabs(rec.result - BlackValue());
   }
-  return g_records.empty() ? 0 : sum / g_records.size();
+  return records.empty() ? 0 : sum / records.size();
 }
 
 // The run's pump: at the first opened file of an epoch, the error before it.
@@ -70,15 +74,16 @@ void MeasuringPump() {
   g_lastEpoch = epoch;
   const double t0 = BenchSeconds();
   // The run restores each record itself, so the board state may be used.
-  g_epochErrors.push_back(MeanError());
+  g_epochErrors.push_back(MeanError(g_records));
+  g_checkedErrors.push_back(MeanError(g_checked));
   g_pumpSeconds += BenchSeconds() - t0;
 }
 
-bool ReadRecords(const std::string& path) {
+bool ReadRecords(const std::string& path, std::vector<AutoplayRecord>* to) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   AutoplayRecord rec;
-  while (ReadAutoplayRecordFrom(f, &rec)) g_records.push_back(rec);
+  while (ReadAutoplayRecordFrom(f, &rec)) to->push_back(rec);
   std::fclose(f);
   return true;
 }
@@ -134,13 +139,19 @@ void RemoveScratch() {
 }
 
 int RunLearn(int argc, char** argv) {
-  std::vector<std::string> files;
+  std::vector<std::string> files, checked;
   int synthetic = 0;
   if (argc < 2 || std::strcmp(argv[1], "synthetic") == 0) {
     synthetic = argc > 2 ? std::atoi(argv[2]) : 20000;
     if (synthetic < 1) return 2;
   } else {
-    for (int i = 1; i < argc; ++i) files.push_back(argv[i]);
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--check") == 0)
+        check = true;
+      else
+        (check ? checked : files).push_back(argv[i]);
+    }
     if (files.size() > size_t(kLearnParts) * (kLearnLastEmpties - kLearnFirstEmpties + 1)) {
       std::fprintf(stderr, "kavbench learn: at most 156 record files\n");
       return 2;
@@ -154,6 +165,12 @@ int RunLearn(int argc, char** argv) {
   g_scratch = dir;
   std::atexit(RemoveScratch);
   const std::string here = std::filesystem::current_path().string();
+  auto fromHere = [&](const std::string& f) { return f.empty() || f[0] == '/' ? f : here + "/" + f; };
+  for (const std::string& f : checked)
+    if (!ReadRecords(fromHere(f), &g_checked)) {
+      std::fprintf(stderr, "kavbench learn: cannot read %s\n", f.c_str());
+      return 1;
+    }
   if (chdir(dir) != 0) return 1;
   RecordBasePath();
   mkdir("autoplay", 0755);
@@ -164,11 +181,10 @@ int RunLearn(int argc, char** argv) {
     if (!Synthesize(synthetic)) return 1;
   } else {
     for (size_t i = 0; i < files.size(); ++i) {
-      const std::string from =
-          files[i].empty() || files[i][0] == '/' ? files[i] : here + "/" + files[i];
+      const std::string from = fromHere(files[i]);
       std::error_code failed;
       std::filesystem::copy_file(from, SlotName(static_cast<int>(i)), failed);
-      if (failed || !ReadRecords(from)) {
+      if (failed || !ReadRecords(from, &g_records)) {
         std::fprintf(stderr, "kavbench learn: cannot read %s\n", files[i].c_str());
         return 1;
       }
@@ -183,7 +199,8 @@ int RunLearn(int argc, char** argv) {
   theEngine.LearnFromAutoplay();
   const double seconds = BenchSeconds() - t0 - g_pumpSeconds;
   SetHostHooks(HostHooks{});
-  const double after = MeanError();
+  const double after = MeanError(g_records);
+  const double checkedAfter = MeanError(g_checked);
 
   const long long learned = static_cast<long long>(g_records.size()) * kLearnEpochs;
   std::printf("records_from: %s\n", synthetic > 0 ? "synthetic" : "files");
@@ -201,10 +218,23 @@ int RunLearn(int argc, char** argv) {
     std::snprintf(name, sizeof name, "mean_abs_error_before_epoch_%zu", i);
     Figure(name, g_epochErrors[i]);
   }
+  if (!g_checked.empty()) {
+    FigureInt("checked_records", static_cast<long long>(g_checked.size()));
+    if (!g_checkedErrors.empty()) {
+      Figure("checked_mean_abs_error_before_first_epoch", g_checkedErrors.front());
+      Figure("checked_mean_abs_error_before_last_epoch", g_checkedErrors.back());
+    }
+    Figure("checked_mean_abs_error_after_run", checkedAfter);
+    for (size_t i = 0; i < g_checkedErrors.size(); i += 10) {
+      char name[64];
+      std::snprintf(name, sizeof name, "checked_mean_abs_error_before_epoch_%zu", i);
+      Figure(name, g_checkedErrors[i]);
+    }
+  }
   return 0;
 }
 
-BenchRegistrar registrar({"learn", "learn [FILE...|synthetic [N]]",
+BenchRegistrar registrar({"learn", "learn [FILE... [--check FILE...]|synthetic [N]]",
                           "the learning run over record files or N synthetic records: "
                           "records per second, mean error by epoch",
                           RunLearn});
