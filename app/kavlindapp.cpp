@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <clocale>
 
 #include "app/aboutdlg.h"
 #include "app/kavlinddoc.h"
@@ -36,6 +37,10 @@ void NoteStartupStep(const char* step) { Steps().push_back(step); }
 const std::vector<std::string>& StartupSteps() { return Steps(); }
 
 void SetUpToolkit(QApplication& app) {
+  // The toolkit takes the user's locale on this system; the program's files
+  // (book listings, dumps, book texts, records) print and scan numbers with a
+  // decimal point whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
   app.setStyle(QStyleFactory::create("Fusion"));
   app.setFont(platform::ControlFont());
   app.setAttribute(Qt::AA_DontShowIconsInMenus);

@@ -50,8 +50,13 @@ class CKavlindView : public platform::FormView {
   void ShowSideToMove();
   void FillAnalysisList();
   void OnTimer(int id) override;
-  // The screen link's poll (the link itself is not part of this program yet).
+  // The screen link (app/kurnik.h): one capture, and when it changed the
+  // position loaded, the engine's think and the pointer on its move.
   void KurnikPoll();
+  // The click handlers of the link's boxes 1034 "Kurnik" (three states) and
+  // 1037 "Black".
+  void OnKurnik();
+  void OnKurnikColour();
 
   // Commands of the menus, keys, toolbar and form.
   void OnNewGame();

@@ -142,8 +142,6 @@ void CKavlindView::OnTimer(int) {
   if (g_kurnikMode == 1 && g_thinking == 0) KurnikPoll();
 }
 
-void CKavlindView::KurnikPoll() {}
-
 void PumpWindowMessagesAndUpdateStatus() {
   // Keyboard shortcuts and the idle pass do not run from here.
   platform::DispatchPendingEvents();

@@ -59,6 +59,8 @@ void CKavlindView::BindCommands() {
   platform::ControlSet& c = Controls();
   c.On(kCtlTrainingMode, platform::ControlEvent::kClicked, [this] { OnTrainingMode(); });
   c.On(kCtlQuickestWipeout, platform::ControlEvent::kClicked, [this] { OnQuickestWipeout(); });
+  c.On(kCtlKurnik, platform::ControlEvent::kClicked, [this] { OnKurnik(); });
+  c.On(kCtlKurnikBlack, platform::ControlEvent::kClicked, [this] { OnKurnikColour(); });
   c.On(kCtlDiscBlack, platform::ControlEvent::kClicked, [this] { OnDiscBlack(); });
   c.On(kCtlDiscWhite, platform::ControlEvent::kClicked, [this] { OnDiscWhite(); });
   c.On(kCtlDiscNone, platform::ControlEvent::kClicked, [this] { OnDiscNone(); });
@@ -426,11 +428,27 @@ void CKavlindView::OnImportAutoplay() {
   g_thinking = 0;
 }
 
+void CKavlindView::OnGenKonc59() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59();
+}
+
+void CKavlindView::OnGenABKonc() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateAbKonc();
+}
+
+void CKavlindView::OnGenKoncBB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB32();
+}
+
+void CKavlindView::OnGenKonc59BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateKonc59BB32();
+}
+
 // The developer items whose tools this program does not have yet: bound, so
 // the ids are taken, but they do nothing.
-void CKavlindView::OnGenKonc59() {}
 void CKavlindView::OnGenLzeHrat() {}
-void CKavlindView::OnGenABKonc() {}
-void CKavlindView::OnGenKoncBB() {}
-void CKavlindView::OnGenKonc59BB() {}
 void CKavlindView::OnGenKonc58BB() {}

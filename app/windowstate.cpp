@@ -10,6 +10,9 @@ int g_rightClick;
 int g_shownIcon;
 int g_gridLines = 1;
 int g_kurnikMode;
+double g_kurnikScale;
+int g_kurnikSide;
+int g_kurnikBusy;
 platform::ColourRef g_boardColour;
 platform::ColourRef g_labelColour;
 

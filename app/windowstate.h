@@ -19,7 +19,11 @@ extern int g_hideHints;   // no legal-move dots
 extern int g_rightClick;  // the last board click was a right click
 extern int g_shownIcon;   // the expected result whose window icon is shown
 extern int g_gridLines;   // draw the board's grid lines; 1 and never changed
-extern int g_kurnikMode;  // the screen link is on (its boxes are hidden, so never)
+// The screen link (app/kurnik.h). Its boxes are hidden, so it stays off.
+extern int g_kurnikMode;                   // 1 on, 0 off
+extern double g_kurnikScale;               // screen scale of the captured board: 1.25 or 1.0
+extern int g_kurnikSide;                   // the link's "Black" box: 1 Black to move, 0 White
+extern int g_kurnikBusy;                   // 1 while the poll waits for the engine's move
 extern platform::ColourRef g_boardColour;  // behind the board
 extern platform::ColourRef g_labelColour;  // nothing shows it
 

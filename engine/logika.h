@@ -196,6 +196,11 @@ class CLogika {
   void GenerateParita();          // "PARITA.CPP"
   void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
   void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
+  // (tools/koncgenerators.cpp)
+  void GenerateKonc59();        // "KONC59.CPP", not compiled in
+  void GenerateAbKonc();        // "ABKONC.CPP", not compiled in
+  void GenerateKonc59BB32();    // "KONC59BB32.CPP"
+  void GenerateHrajKoncBB32();  // "HRAJKONCBB32.CPP"
 
   // ===================== members =====================
 

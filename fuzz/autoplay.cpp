@@ -1,8 +1,8 @@
 // Position-record reader against arbitrary bytes: every whole record up to
 // the first one no position can have (side code above 1, a field of 3)
 // reads, exactly as its bytes say; then the reader reports the end, and
-// keeps doing so. Each restored
-// position is evaluated as the learning run evaluates it.
+// keeps doing so. The first positions restored are evaluated as the
+// learning run evaluates them.
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(m_cislotahu == (rec[0] & 63) && m_naradeB == (rec[0] >> 6));
     Check(theEngine.m_gameResult == static_cast<int8_t>(rec[1]));
     for (int i = 0; i < 8; ++i) Check(m_r[i + 1] == (rec[2 + 2 * i] | (rec[3 + 2 * i] << 8)));
-    const double v = theEngine.EvaluateN3();
-    Check(v == v);
+    // The first records only: the evaluation costs far more than the reading.
+    if (read < 2) {
+      const double v = theEngine.EvaluateN3();
+      Check(v == v);
+    }
     ++read;
   }
   Check(read == whole);

@@ -185,23 +185,44 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
     ChdirGuard inBase(base.path());
     RecordBasePath();
   }
-  Menu(kCmdGenParita);
-  Menu(kCmdGenFlipZV);
-  Menu(kCmdSavePatterns);
+  const RefBoard start = RefBoard::FromEngine();
+  for (const auto& [id, file] : {std::pair{kCmdGenParita, "PARITA.CPP"},
+                                 {kCmdGenFlipZV, "HRAJKONCBB32INITn.CPP"},
+                                 {kCmdGenKonc59, "KONC59.CPP"},
+                                 {kCmdGenABKonc, "ABKONC.CPP"},
+                                 {kCmdGenKoncBB, "HRAJKONCBB32.CPP"},
+                                 {kCmdGenKonc59BB, "KONC59BB32.CPP"},
+                                 {kCmdSavePatterns, "KavEvalN3.dat"}}) {
+    Menu(id);
+    EXPECT_TRUE(base.Exists(file)) << file;
+    EXPECT_FALSE(dir.Exists(file)) << file;
+  }
+  EXPECT_TRUE(RefBoard::FromEngine() == start);
   RecordBasePath();
-  EXPECT_TRUE(base.Exists("PARITA.CPP"));
-  EXPECT_TRUE(base.Exists("HRAJKONCBB32INITn.CPP"));
-  EXPECT_TRUE(base.Exists("KavEvalN3.dat"));
-  // The items without their tools yet, and the two empty generator items,
-  // change nothing.
+  // The items without their tools yet, and the two empty generator items
+  // ("Konc", "Konc mob"), change nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdTestFlip, kCmdGenKonc59, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenABKonc,
-                 kCmdGenKoncMob, kCmdGenKoncBB, kCmdGenKonc59BB, kCmdGenKonc58BB}) {
+  for (int id : {kCmdTestFlip, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenKoncMob, kCmdGenKonc58BB}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
   EXPECT_TRUE(RefBoard::FromEngine() == before);
   EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(DeveloperTest, GeneratorsSkipAFolderTheyCannotWriteInto) {
+  ScratchDir base;
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.File("missing").c_str());
+  for (int id :
+       {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB, kCmdGenKonc59BB})
+    Menu(id);
+  EXPECT_FALSE(base.Exists("missing"));
+  EXPECT_TRUE(messages_.boxes.empty());
+  // The window goes on: the next generator run, into a folder that exists, writes.
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", base.path().c_str());
+  Menu(kCmdGenKonc59BB);
+  EXPECT_TRUE(base.Exists("KONC59BB32.CPP"));
+  RecordBasePath();
 }
 
 TEST_F(DeveloperTest, DumpsAndTheBookImportWriteTheirFiles) {
@@ -286,7 +307,7 @@ TEST_F(DeveloperTest, ImportAutoplayLearnsWithTheEngineBusy) {
 TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
-  // The program's folder here too, for "Position.csv".
+  // The program's folder here too, for "Position.csv" and the generators.
   char base[sizeof g_basePath];
   std::memcpy(base, g_basePath, sizeof base);
   RecordBasePath();
@@ -305,6 +326,10 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
         Menu(kCmdRePrint);
         Menu(kCmdImportBooks);
         Menu(kCmdImportAutoplay);
+        Menu(kCmdGenKonc59);
+        Menu(kCmdGenABKonc);
+        Menu(kCmdGenKoncBB);
+        Menu(kCmdGenKonc59BB);
       }
     });
     theEngine.m_checkInterval = 20;
@@ -319,6 +344,8 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   EXPECT_FALSE(dir.Exists("KavEvalN3.dat"));
   EXPECT_FALSE(dir.Exists("data.txt"));
   EXPECT_FALSE(dir.Exists("Position.csv"));
+  for (const char* file : {"KONC59.CPP", "ABKONC.CPP", "HRAJKONCBB32.CPP", "KONC59BB32.CPP"})
+    EXPECT_FALSE(dir.Exists(file)) << file;
   std::memcpy(g_basePath, base, sizeof base);
 }
 

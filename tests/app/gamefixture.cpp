@@ -84,6 +84,7 @@ void GameTest::TearDown() {
   g_setupMode = 0;
   g_trainingMode = 0;
   g_rightClick = 0;
+  g_kurnikMode = 0;
   AppTest::TearDown();
   if (!cwd_.empty()) std::filesystem::current_path(cwd_);
 }

@@ -361,6 +361,8 @@ TEST_F(MoveDriverTest, EndNoticeCreditsTheEmptiesToTheWinner) {
 }
 
 TEST_F(MoveDriverTest, BatchAndKurnikModesShowNoNotices) {
+  // The screen link's flag alone would let the timer start its poll.
+  View()->KillTimer(1);
   for (int* mode : {&g_batchMode, &g_kurnikMode}) {
     OpenPosition(PassPosition());
     *mode = 1;

@@ -439,7 +439,8 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
     ASSERT_EQ(line[64], ' ');
     ASSERT_TRUE(line[65] == 'X' || line[65] == 'O') << line;
     const RefBoard b = FromLine(line);
-    EXPECT_LE(b.Empties(), 6) << line;
+    // A game that ended before the limit stops there.
+    EXPECT_TRUE(b.Empties() <= 6 || b.GameOver()) << line;
     EXPECT_TRUE(SideToMoveCanPlay(b)) << line;
     exact.push_back(b.Negamax());
   }

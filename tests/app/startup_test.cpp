@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/aboutdlg.h"
 #include "app/kavlindapp.h"
@@ -27,6 +30,29 @@
 namespace {
 
 using StartupTest = AppTest;
+
+// The toolkit switches the process to the user's locale; the program's
+// files keep the decimal point. A German locale is built for the test.
+TEST(ToolkitSetUp, NumbersKeepTheDecimalPointInAnyLocale) {
+  ScratchDir dir;
+  const std::string build = "localedef -i de_DE -f UTF-8 " + dir.File("de_DE.UTF-8") +
+                            " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0) << "localedef and the locale sources are needed";
+  setenv("LOCPATH", dir.path().c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", 1.5);
+  ASSERT_STREQ(text, "1,50");  // what the toolkit's choice does to the files
+
+  SetUpToolkit(*qApp);
+  std::snprintf(text, sizeof text, "%.2f", 1.5);
+  EXPECT_STREQ(text, "1.50");
+  float value = 0;
+  EXPECT_EQ(std::sscanf("-1.50", "%f", &value), 1);
+  EXPECT_EQ(value, -1.5f);
+  std::setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+}
 
 TEST_F(StartupTest, StepsRunInOrder) {
   ASSERT_TRUE(Start());

@@ -13,54 +13,12 @@
 #include "engine/flips.h"
 #include "engine/logika.h"
 #include "tests/support/testsupport.h"
+#include "tests/tools/generatortext.h"
 #include "tools/generators.h"
 
 namespace {
 
 const std::string kGenerated = std::string(KAVLIND_SOURCE_DIR) + "/engine/generated/";
-
-// Points the data folder at a scratch folder while it lives.
-class DataFolder {
- public:
-  explicit DataFolder(const std::string& path) {
-    std::memcpy(saved_, g_basePath, sizeof saved_);
-    std::snprintf(g_basePath, sizeof g_basePath, "%s", path.c_str());
-  }
-  ~DataFolder() { std::memcpy(g_basePath, saved_, sizeof saved_); }
-
- private:
-  char saved_[256];
-};
-
-// The lines of a CR LF text, without their line ends; fails on a bare LF.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "unterminated last line";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(lines.back().find('\n'), std::string::npos) << lines.back();
-    start = end + 2;
-  }
-  return lines;
-}
-
-// The body lines of one printed function, from its declaration to its "}".
-std::vector<std::string> Function(const std::vector<std::string>& lines, const std::string& head) {
-  std::vector<std::string> body;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind(head, 0) != 0) continue;
-    for (size_t j = i; j < lines.size(); ++j) {
-      body.push_back(lines[j]);
-      if (lines[j] == "}" && j + 1 < lines.size() && lines[j + 1].rfind("int ", 0) == 0) break;
-      if (lines[j] == "}" && j + 1 < lines.size() && lines[j + 1].rfind("void ", 0) == 0) break;
-    }
-    break;
-  }
-  return body;
-}
 
 TEST(Generators, ParitaIsTheCommittedText) {
   ScratchDir dir;

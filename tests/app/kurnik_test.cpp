@@ -1,0 +1,285 @@
+// The screen link under the offscreen platform: its boxes' handlers, the
+// capture on a recording fake screen (exact pixels, file bytes, both scales),
+// the poll's move-driver road (no notices, no second think after the user's
+// pass, no move), the busy guard against ticks during its own think, the
+// timer that drives it, and the real screen service where the session has no
+// screen to read. The capture of a painted board on a real X server is in
+// kurnik_screen_test.cpp.
+#include <QCheckBox>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "app/kavlindview.h"
+#include "app/kurnik.h"
+#include "app/resourceids.h"
+#include "app/windowstate.h"
+#include "engine/board.h"
+#include "engine/logika.h"
+#include "tests/app/kurnikfixture.h"
+
+namespace {
+
+const QSize kScreen(640, 660);
+
+// The only move of `board` (which must have exactly one).
+std::pair<int, int> OnlyMove(const RefBoard& board) {
+  const auto moves = board.Moves();
+  EXPECT_EQ(moves.size(), 1u);
+  return moves.empty() ? std::pair<int, int>{-1, -1} : moves[0];
+}
+
+// White to move with exactly one move (F5); after it Black cannot move while
+// White can.
+RefBoard UserMustPassAfterTheMove() {
+  RefBoard b;
+  b.side = 1;
+  for (int k = 2; k <= 8; ++k) {
+    b.cell[0][k - 1] = 2;
+    b.cell[k - 1][0] = 2;
+    b.cell[k - 1][k - 1] = 2;
+  }
+  b.cell[1][3] = b.cell[2][3] = 2;  // B5, C5
+  b.cell[4][2] = 2;                 // E6
+  b.cell[0][0] = 1;
+  b.cell[4][3] = 1;  // E5
+  b.cell[6][3] = 1;  // G5
+  return b;
+}
+
+class KurnikLinkTest : public KurnikTest {
+ protected:
+  // Shows `board` on the fake screen and sets the link's boxes for it.
+  void Show(const RefBoard& board, const LinkScale& s) {
+    screen_.picture = ServiceBoardImage(board, s, kScreen, 0x123456);
+    SetLinkBox(s.boxState);
+    SetSideBox(board.side == 0 ? 1 : 0);
+  }
+  FakeScreen screen_;
+};
+
+TEST_F(KurnikLinkTest, BoxesSetModeScaleAndSideAndStayHidden) {
+  struct Case {
+    int state, mode;
+    double scale;
+  };
+  for (const Case& c : {Case{1, 1, 1.25}, Case{2, 1, 1.0}, Case{0, 0, 1.25}, Case{2, 1, 1.0}}) {
+    SetLinkBox(c.state);
+    EXPECT_EQ(g_kurnikMode, c.mode) << c.state;
+    EXPECT_EQ(g_kurnikScale, c.scale) << c.state;
+  }
+  for (int black : {1, 0, 1}) {
+    SetSideBox(black);
+    EXPECT_EQ(g_kurnikSide, black);
+  }
+  View()->KurnikPoll();
+  for (int id : {kCtlKurnik, kCtlKurnikBlack})
+    EXPECT_TRUE(View()->Controls().Control(id)->isHidden()) << id;
+}
+
+// Every square at both scales and for both sides: the 64 pixels the link
+// reads, the capture's elements and geometry, and the file byte for byte.
+TEST_F(KurnikLinkTest, CaptureReadsTheSampledPixelsAndWritesThePositionLine) {
+  for (const LinkScale& s : LinkScales())
+    for (int side : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "scale " << s.scale << " side " << side);
+      const RefBoard board = BusyPosition(10 + side, side);
+      Show(board, s);
+      screen_.reads.clear();
+      KurnikCaptureBoard();
+      EXPECT_EQ(g_kurnikCell, s.cell);
+      EXPECT_EQ(g_kurnikX0, s.x0);
+      EXPECT_EQ(g_kurnikY0, s.y0);
+
+      std::set<std::pair<int, int>> expected, read;
+      for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+          const QPoint p = SampledPixel(s, x, y);
+          expected.insert({p.x(), p.y()});
+        }
+      for (const QPoint& p : screen_.reads) read.insert({p.x(), p.y()});
+      EXPECT_EQ(screen_.reads.size(), 64u);
+      EXPECT_EQ(read, expected);
+
+      EXPECT_EQ(g_kurnikCapture[0], side == 0 ? 1 : 2);
+      for (int i = 1; i < 81; ++i) {
+        const int col = i / 9, row = i % 9;
+        const bool square = col >= 1 && col <= 8 && row >= 1;
+        const int want = square ? board.cell[col - 1][9 - row - 1] : 0;
+        EXPECT_EQ(g_kurnikCapture[i], want) << i;
+      }
+      EXPECT_EQ(CaptureFile(), PositionLine(board));
+    }
+}
+
+TEST_F(KurnikLinkTest, PollLoadsThinksAndPointsOnceUntilTheCaptureChanges) {
+  const LinkScale& s = LinkScales()[0];
+  const RefBoard board = BusyPosition(3, 0);
+  Show(board, s);
+  {
+    InvalidateRecorder repaints;
+    View()->KurnikPoll();
+    EXPECT_NE(std::find(repaints.rects.begin(), repaints.rects.end(), View()->rect()),
+              repaints.rects.end());
+  }
+  EXPECT_EQ(std::string(theEngine.m_gameRecord.board), PositionLine(board).substr(0, 64));
+  // The set-up panel's side box follows the captured side.
+  EXPECT_EQ(View()->Controls().Check(kCtlBlackToMove), 1);
+  const int move = theEngine.m_selectedMove, x = move / 10, y = move % 10;
+  ASSERT_TRUE(board.IsLegal(x - 1, y - 1)) << move;
+  RefBoard after = board;
+  after.Play(x - 1, y - 1);
+  EXPECT_TRUE(Board() == after);
+  ASSERT_EQ(screen_.pointer.size(), 1u);
+  EXPECT_EQ(screen_.pointer[0], SampledPixel(s, x, y));
+  EXPECT_TRUE(messages_.boxes.empty());
+
+  // Nothing changed on the screen: no load, no think, no pointer.
+  View()->KurnikPoll();
+  EXPECT_TRUE(Board() == after);
+  EXPECT_EQ(screen_.pointer.size(), 1u);
+
+  // The side box alone: the same squares with White to move.
+  SetSideBox(0);
+  View()->KurnikPoll();
+  RefBoard white = board;
+  white.side = 1;
+  EXPECT_EQ(CaptureFile(), PositionLine(white));
+  EXPECT_EQ(View()->Controls().Check(kCtlBlackToMove), 0);
+  const int answer = theEngine.m_selectedMove;
+  ASSERT_TRUE(white.IsLegal(answer / 10 - 1, answer % 10 - 1)) << answer;
+  white.Play(answer / 10 - 1, answer % 10 - 1);
+  EXPECT_TRUE(Board() == white);
+  ASSERT_EQ(screen_.pointer.size(), 2u);
+  EXPECT_EQ(screen_.pointer[1], SampledPixel(s, answer / 10, answer % 10));
+}
+
+TEST_F(KurnikLinkTest, UserPassAfterTheEnginesMoveEndsThePollWithoutASecondThink) {
+  const LinkScale& s = LinkScales()[1];
+  RefBoard board = UserMustPassAfterTheMove();
+  const auto [x, y] = OnlyMove(board);
+  Show(board, s);
+  View()->KurnikPoll();
+  board.Play(x, y);
+  ASSERT_FALSE(board.HasMove());  // Black must pass; White could move again
+  board.Pass();
+  ASSERT_TRUE(board.HasMove());
+  EXPECT_TRUE(Board() == board);  // White to move, no second White move
+  EXPECT_TRUE(messages_.boxes.empty());
+  ASSERT_EQ(screen_.pointer.size(), 1u);
+  EXPECT_EQ(screen_.pointer[0], SampledPixel(s, x + 1, y + 1));
+}
+
+TEST_F(KurnikLinkTest, NoMoveForTheEnginePutsThePointerBelowTheBoard) {
+  for (const LinkScale& s : LinkScales()) {
+    RefBoard board = UserMustPassAfterTheMove();
+    const auto [x, y] = OnlyMove(board);
+    board.Play(x, y);  // Black to move and without a move
+    Show(board, s);
+    // The same squares at the other scale are no change to the link.
+    std::fill(g_kurnikPrevCapture, g_kurnikPrevCapture + 81, 0);
+    screen_.pointer.clear();
+    View()->KurnikPoll();
+    board.Pass();
+    EXPECT_TRUE(Board() == board);
+    EXPECT_TRUE(messages_.boxes.empty());
+    ASSERT_EQ(screen_.pointer.size(), 1u);
+    EXPECT_EQ(screen_.pointer[0],
+              QPoint(s.x0 - 2 * s.cell / 3, 9 * s.cell + s.y0 - 2 * s.cell / 3));
+    EXPECT_EQ(screen_.pointer[0], SampledPixel(s, 0, 0));
+  }
+}
+
+// A tick of the timer, or a poll, from inside the link's own think takes no
+// capture and loads nothing under the search; the next poll sees the change.
+TEST_F(KurnikLinkTest, TicksDuringTheLinksThinkStartNoSecondPoll) {
+  const LinkScale& s = LinkScales()[0];
+  const RefBoard first = BusyPosition(5, 0), second = BusyPosition(6, 0);
+  Show(first, s);
+  theEngine.m_checkInterval = 50;
+  int nested = 0;
+  size_t readsBefore = 0;
+  std::string fileBefore;
+  {
+    PumpSpy spy([&](int) {
+      if (g_kurnikBusy != 1) return;
+      ++nested;
+      screen_.picture = ServiceBoardImage(second, s, kScreen, 0x654321);
+      readsBefore = screen_.reads.size();
+      fileBefore = CaptureFile();
+      View()->OnTimer(1);
+      View()->KurnikPoll();
+      EXPECT_EQ(screen_.reads.size(), readsBefore);
+      EXPECT_EQ(CaptureFile(), fileBefore);
+    });
+    View()->KurnikPoll();
+  }
+  ASSERT_GT(nested, 0);
+  EXPECT_EQ(g_kurnikBusy, 0);
+  const int move = theEngine.m_selectedMove;
+  RefBoard after = first;
+  ASSERT_TRUE(after.IsLegal(move / 10 - 1, move % 10 - 1));
+  after.Play(move / 10 - 1, move % 10 - 1);
+  EXPECT_TRUE(Board() == after);
+  EXPECT_EQ(screen_.pointer.size(), 1u);
+
+  View()->KurnikPoll();
+  EXPECT_EQ(CaptureFile(), PositionLine(second));
+  EXPECT_EQ(screen_.pointer.size(), 2u);
+}
+
+TEST_F(KurnikLinkTest, TimerPollsOnlyWhileTheLinkIsOnAndNothingThinks) {
+  const RefBoard board = BusyPosition(7, 0);
+  Show(board, LinkScales()[0]);
+  View()->SetTimer(1, 500);
+  // Off: the ticks only update the clocks.
+  SetLinkBox(0);
+  QTest::qWait(700);
+  EXPECT_TRUE(screen_.reads.empty());
+  // On, but a search is running.
+  SetLinkBox(1);
+  g_thinking = 1;
+  QTest::qWait(700);
+  g_thinking = 0;
+  EXPECT_TRUE(screen_.reads.empty());
+  // On and idle: the ticks capture, the first acts.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !screen_.pointer.empty(); }, 5000));
+  View()->KillTimer(1);
+  EXPECT_EQ(CaptureFile(), PositionLine(board));
+}
+
+// Where nothing can be read (this platform has no screen) the capture is
+// empty: the link thinks on a board without discs, which ends the game
+// without a notice and points below the board.
+TEST_F(KurnikLinkTest, RealScreenWithoutCaptureGivesAnEmptyBoard) {
+  platform::SetScreenService(nullptr);
+  SetLinkBox(2);
+  SetSideBox(0);
+  View()->KurnikPoll();
+  platform::SetScreenService(&screen_);
+  EXPECT_EQ(CaptureFile(), std::string(64, '-') + " O");
+  EXPECT_TRUE(Board() == RefBoard{});
+  EXPECT_TRUE(messages_.boxes.empty());
+  EXPECT_EQ(g_kurnikCapture[0], 2);
+  EXPECT_TRUE(std::all_of(g_kurnikCapture + 1, g_kurnikCapture + 81, [](int v) { return v == 0; }));
+}
+
+// "kurnik.txt" that cannot be created (here a link into a missing folder)
+// is left as it is; the poll then thinks on the game it has.
+TEST_F(KurnikLinkTest, CaptureFileThatCannotBeCreatedIsLeftAlone) {
+  namespace fs = std::filesystem;
+  fs::create_symlink("missing-folder/kurnik.txt", kKurnikFile);
+  Show(BusyPosition(8, 0), LinkScales()[0]);
+  RefBoard start = RefBoard::Start();
+  View()->KurnikPoll();
+  EXPECT_TRUE(fs::is_symlink(kKurnikFile));
+  EXPECT_FALSE(fs::exists("missing-folder"));
+  const int move = theEngine.m_selectedMove;
+  ASSERT_TRUE(start.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
+  start.Play(move / 10 - 1, move % 10 - 1);
+  EXPECT_TRUE(Board() == start);
+  ASSERT_EQ(screen_.pointer.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// kavgen: regenerates the committed generator output. One table lists every
+// family: its name on the command line, its folder in the source tree, the
+// files it writes and how. The engine's families are written by the same
+// CLogika generators that the "GenCode" menu runs.
+//
+//   kavgen all | <family>...          rewrites the families in the tree
+//   kavgen --into <folder> <family>... writes them into <folder> instead
+//   kavgen --check all | <family>...  compares the tree with fresh output
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/datafile.h"
+#include "engine/generated/gen/flipgen.h"
+#include "engine/logika.h"
+
+namespace {
+
+// Writes the family's files into a folder; false when a file cannot be written.
+using Writer = bool (*)(const std::string& folder);
+
+struct Family {
+  const char* name;
+  const char* folder;  // in the source tree; nullptr for output nothing compiles
+  std::vector<const char*> files;
+  Writer write;
+  const char* help;
+};
+
+// Runs an engine generator with the data folder pointed at `folder`.
+template <void (CLogika::*generate)()>
+bool Engine(const std::string& folder) {
+  if (folder.size() >= sizeof g_basePath) return false;
+  std::snprintf(g_basePath, sizeof g_basePath, "%s", folder.c_str());
+  (theEngine.*generate)();
+  return true;
+}
+
+// Reads the whole file; false when it cannot be opened.
+bool ReadText(const std::string& path, std::string* text) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  text->clear();
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text->append(buffer, n);
+  std::fclose(file);
+  return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && ok;
+}
+
+bool Flips(const std::string& folder) {
+  return WriteText(folder + "/" + kTestFlipsFile, EmitTestFlips()) &&
+         WriteText(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts());
+}
+
+const std::vector<Family>& Families() {
+  static const std::vector<Family> families = {
+      {"parita",
+       "engine/generated",
+       {"PARITA.CPP"},
+       Engine<&CLogika::GenerateParita>,
+       "parity tests Parita_%d (GenCode/Parita)"},
+      {"flipzv",
+       "engine/generated",
+       {"HRAJKONCBB32INITn.CPP"},
+       Engine<&CLogika::GenerateHrajKoncBBInit>,
+       "row-table builders HrajKoncBBInit_%d (GenCode/FlipZV)"},
+      {"flips",
+       "engine/generated",
+       {kTestFlipsFile, kLastEmptyFlipsFile},
+       Flips,
+       "flip functions TestFlips_bitboard_%s, LastEmptyFlipCount_%s"},
+      {"konc59bb",
+       "tools/generated",
+       {"KONC59BB32.CPP"},
+       Engine<&CLogika::GenerateKonc59BB32>,
+       "last-move flip counts HrajKonc59BBn_%d (GenCode/Konc59 BB)"},
+      {"hrajkoncbb",
+       "tools/generated",
+       {"HRAJKONCBB32.CPP"},
+       Engine<&CLogika::GenerateHrajKoncBB32>,
+       "bitboard moves HrajKoncBBn_%d (GenCode/Konc BB)"},
+      {"konc59",
+       nullptr,
+       {"KONC59.CPP"},
+       Engine<&CLogika::GenerateKonc59>,
+       "last-move flip counts HrajKonc59C_%d, HrajKonc59B_%d (GenCode/Konc 59)"},
+      {"abkonc",
+       nullptr,
+       {"ABKONC.CPP"},
+       Engine<&CLogika::GenerateAbKonc>,
+       "unrolled endgame search AlfaBetaKonc_55.._58 (GenCode/ABKonc)"},
+  };
+  return families;
+}
+
+const Family* Find(const char* name) {
+  for (const Family& f : Families())
+    if (std::strcmp(f.name, name) == 0) return &f;
+  return nullptr;
+}
+
+int Usage() {
+  std::printf(
+      "usage: kavgen [--into <folder> | --check] all | <family>...\n"
+      "  rewrites the families' files in the source tree (%s),\n"
+      "  or writes them into <folder>, or compares the tree with fresh output.\n"
+      "  \"all\" is every family with a folder in the tree (with --into: every family).\n\n"
+      "families:\n",
+      KAVLIND_SOURCE_DIR);
+  for (const Family& f : Families()) {
+    std::string files;
+    for (const char* file : f.files) files += std::string(" ") + file;
+    std::printf("  %-10s %s\n  %-10s %s:%s\n", f.name, f.help, "",
+                f.folder ? f.folder : "(no folder)", files.c_str());
+  }
+  return 2;
+}
+
+// A fresh scratch folder for --check, removed with its files afterwards.
+std::string MakeScratch() {
+  char path[] = "/tmp/kavgen.XXXXXX";
+  return mkdtemp(path) ? path : "";
+}
+
+int Run(int argc, char** argv) {
+  std::string into;
+  bool check = false;
+  std::vector<const Family*> chosen;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--into") == 0 && i + 1 < argc) {
+      into = argv[++i];
+    } else if (std::strcmp(argv[i], "--check") == 0) {
+      check = true;
+    } else if (std::strcmp(argv[i], "all") == 0) {
+      for (const Family& f : Families())
+        if (f.folder || !into.empty()) chosen.push_back(&f);
+    } else if (const Family* f = Find(argv[i])) {
+      chosen.push_back(f);
+    } else {
+      std::fprintf(stderr, "kavgen: unknown family %s\n", argv[i]);
+      return Usage();
+    }
+  }
+  if (chosen.empty() || (check && !into.empty())) return Usage();
+
+  const std::string scratch = check ? MakeScratch() : "";
+  if (check && scratch.empty()) {
+    std::fprintf(stderr, "kavgen: no scratch folder\n");
+    return 1;
+  }
+  int failures = 0;
+  for (const Family* f : chosen) {
+    if (!f->folder && into.empty()) {
+      std::fprintf(stderr, "kavgen: %s has no folder in the tree; give --into <folder>\n", f->name);
+      ++failures;
+      continue;
+    }
+    const std::string tree = std::string(KAVLIND_SOURCE_DIR) + "/" + (f->folder ? f->folder : "");
+    const std::string folder = check ? scratch : into.empty() ? tree : into;
+    // The generators skip a file they cannot create, so a file left out is
+    // found by looking.
+    for (const char* file : f->files) std::remove((folder + "/" + file).c_str());
+    if (!f->write(folder)) {
+      std::fprintf(stderr, "kavgen: %s: cannot write into %s\n", f->name, folder.c_str());
+      ++failures;
+      continue;
+    }
+    for (const char* file : f->files) {
+      const std::string written = folder + "/" + file;
+      std::string fresh, committed;
+      if (!ReadText(written, &fresh)) {
+        std::fprintf(stderr, "kavgen: %s: %s was not written\n", f->name, written.c_str());
+        ++failures;
+      } else if (check) {
+        const std::string path = tree + "/" + file;
+        if (!ReadText(path, &committed) || committed != fresh) {
+          std::fprintf(stderr, "kavgen: %s is not the generator's output\n", path.c_str());
+          ++failures;
+        }
+        std::remove(written.c_str());
+      } else {
+        std::printf("%s\n", written.c_str());
+      }
+    }
+  }
+  if (check) rmdir(scratch.c_str());
+  return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // The engine object writes "kavlind.ini" into the working folder when it is
+  // destroyed; a generator run leaves nothing behind but its files.
+  std::_Exit(status);
+}
