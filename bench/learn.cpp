@@ -165,7 +165,9 @@ int RunLearn(int argc, char** argv) {
   g_scratch = dir;
   std::atexit(RemoveScratch);
   const std::string here = std::filesystem::current_path().string();
-  auto fromHere = [&](const std::string& f) { return f.empty() || f[0] == '/' ? f : here + "/" + f; };
+  auto fromHere = [&](const std::string& f) {
+    return f.empty() || f[0] == '/' ? f : here + "/" + f;
+  };
   for (const std::string& f : checked)
     if (!ReadRecords(fromHere(f), &g_checked)) {
       std::fprintf(stderr, "kavbench learn: cannot read %s\n", f.c_str());
