@@ -166,9 +166,6 @@ class CKavlindView : public platform::FormView {
   void RepaintChanged();
   // Binds the handlers of the menus, keys, toolbar and form.
   void BindCommands();
-  // What the self-play and test-set runs do before every game: the form's
-  // settings, a new game from the standard start, both game clocks at zero.
-  void StartBatchGame();
 
   // The pictures a paint copies.
   platform::Bitmap m_tile, m_cursorGround, m_blackDisc, m_whiteDisc;

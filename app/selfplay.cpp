@@ -27,23 +27,6 @@ constexpr int kEndgameSetGames = 101;
 
 }  // namespace
 
-void CKavlindView::StartBatchGame() {
-  CLogika& e = theEngine;
-  g_batchMode = 0;
-  ApplySearchSettings();
-  e.m_setupMoves = 0;
-  e.NewGame();
-  g_engineClock.Start();
-  g_engineClock.Pause();
-  g_playerClock.Start();
-  g_playerClock.Pause();
-  if (g_noRedraw == 0) InvalidateAll();
-  if (g_shownIcon != 0) {
-    if (g_pMainFrame) g_pMainFrame->SetSmallIcon(g_iconNeutral);
-    g_shownIcon = 0;
-  }
-}
-
 void CKavlindView::OnAutoplayGetPositions() {
   if (g_thinking == 1) return;
   CLogika& e = theEngine;
@@ -96,7 +79,7 @@ void CKavlindView::RunAutoplay() {
     FILE* results =
         OpenFile(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab");
 
-    StartBatchGame();
+    OnNewGame();  // every game starts as New starts one
     g_batchMode = 1;
     // Odd games one deeper.
     if (e.m_autoplayAlternate == 1) e.m_exactEmpties = e.m_wldEmpties = endDepth + (n & 1);
@@ -147,7 +130,7 @@ void CKavlindView::RunEndgameSet() {
   m_stopBatch = 0;
   char line[72];
   for (int k = 0; k < kEndgameSetGames; ++k) {
-    StartBatchGame();
+    OnNewGame();  // every game starts as New starts one
     g_batchMode = 2;
     for (int call = 0; call < kDriverCalls; ++call)
       if (m_cislotahu > e.m_wldEmpties) HandleMove(0, 0, 1);

@@ -49,8 +49,7 @@ const platform::FileDialogRequest& OpenScriptDialog() {
   return r;
 }
 
-// Commands with no effect (two generator items, and the developer items
-// whose tools this program does not have yet).
+// The two generator items without a generator: they do nothing.
 void DoNothing() {}
 
 }  // namespace
@@ -448,7 +447,12 @@ void CKavlindView::OnGenKonc59BB() {
   theEngine.GenerateKonc59BB32();
 }
 
-// The developer items whose tools this program does not have yet: bound, so
-// the ids are taken, but they do nothing.
-void CKavlindView::OnGenLzeHrat() {}
-void CKavlindView::OnGenKonc58BB() {}
+void CKavlindView::OnGenLzeHrat() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateLzeHrat();
+}
+
+void CKavlindView::OnGenKonc58BB() {
+  if (g_thinking == 1) return;
+  theEngine.GenerateHrajKoncBB58();
+}

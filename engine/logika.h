@@ -195,6 +195,8 @@ class CLogika {
   // --- code generators (tools/generators.cpp) ---
   void GenerateParita();          // "PARITA.CPP"
   void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
+  void GenerateLzeHrat();         // "LZEHRAT.CPP"
+  void GenerateHrajKoncBB58();    // "HRAJKONCBB58.CPP"
   void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
   // (tools/koncgenerators.cpp)
   void GenerateKonc59();        // "KONC59.CPP", not compiled in

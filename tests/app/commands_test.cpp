@@ -192,6 +192,8 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
                                  {kCmdGenABKonc, "ABKONC.CPP"},
                                  {kCmdGenKoncBB, "HRAJKONCBB32.CPP"},
                                  {kCmdGenKonc59BB, "KONC59BB32.CPP"},
+                                 {kCmdGenLzeHrat, "LZEHRAT.CPP"},
+                                 {kCmdGenKonc58BB, "HRAJKONCBB58.CPP"},
                                  {kCmdSavePatterns, "KavEvalN3.dat"}}) {
     Menu(id);
     EXPECT_TRUE(base.Exists(file)) << file;
@@ -199,10 +201,10 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   }
   EXPECT_TRUE(RefBoard::FromEngine() == start);
   RecordBasePath();
-  // The items without their tools yet, and the two empty generator items
-  // ("Konc", "Konc mob"), change nothing.
+  // TestFlip and the two empty generator items ("Konc", "Konc mob") change
+  // nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdTestFlip, kCmdGenLzeHrat, kCmdGenKonc, kCmdGenKoncMob, kCmdGenKonc58BB}) {
+  for (int id : {kCmdTestFlip, kCmdGenKonc, kCmdGenKoncMob}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
@@ -214,7 +216,8 @@ TEST_F(DeveloperTest, GeneratorsSkipAFolderTheyCannotWriteInto) {
   ScratchDir base;
   std::snprintf(g_basePath, sizeof g_basePath, "%s", base.File("missing").c_str());
   for (int id :
-       {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB, kCmdGenKonc59BB})
+       {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB, kCmdGenKonc59BB,
+        kCmdGenLzeHrat, kCmdGenKonc58BB})
     Menu(id);
   EXPECT_FALSE(base.Exists("missing"));
   EXPECT_TRUE(messages_.boxes.empty());

@@ -167,3 +167,19 @@ void GameTest::OpenFile(const std::string& path) {
   files_.answers.push_back(path);
   Menu(kCmdOpenGame);
 }
+
+RefBoard MustPassPosition() {
+  RefBoard b;
+  b.side = 1;
+  for (int k = 2; k <= 8; ++k) {
+    b.cell[0][k - 1] = 2;
+    b.cell[k - 1][0] = 2;
+    b.cell[k - 1][k - 1] = 2;
+  }
+  b.cell[1][3] = b.cell[2][3] = 2;  // B5, C5
+  b.cell[4][2] = 2;                 // E6
+  b.cell[0][0] = 1;
+  b.cell[4][3] = 1;  // E5
+  b.cell[6][3] = 1;  // G5
+  return b;
+}

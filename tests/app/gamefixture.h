@@ -24,6 +24,10 @@ std::string PositionLine(const RefBoard& board);
 // While it lives, every call of the engine's pump first runs `action` with
 // the number of the call (0 first), then the window's own pump; the pause
 // loop's wait returns at once.
+// White to move with exactly one move (F5); then Black cannot move while
+// White can (H5), and after that the game is over.
+RefBoard MustPassPosition();
+
 class PumpSpy {
  public:
   explicit PumpSpy(std::function<void(int)> action);

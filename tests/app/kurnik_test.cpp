@@ -30,24 +30,6 @@ std::pair<int, int> OnlyMove(const RefBoard& board) {
   return moves.empty() ? std::pair<int, int>{-1, -1} : moves[0];
 }
 
-// White to move with exactly one move (F5); after it Black cannot move while
-// White can.
-RefBoard UserMustPassAfterTheMove() {
-  RefBoard b;
-  b.side = 1;
-  for (int k = 2; k <= 8; ++k) {
-    b.cell[0][k - 1] = 2;
-    b.cell[k - 1][0] = 2;
-    b.cell[k - 1][k - 1] = 2;
-  }
-  b.cell[1][3] = b.cell[2][3] = 2;  // B5, C5
-  b.cell[4][2] = 2;                 // E6
-  b.cell[0][0] = 1;
-  b.cell[4][3] = 1;  // E5
-  b.cell[6][3] = 1;  // G5
-  return b;
-}
-
 class KurnikLinkTest : public KurnikTest {
  protected:
   // Shows `board` on the fake screen and sets the link's boxes for it.
@@ -157,7 +139,7 @@ TEST_F(KurnikLinkTest, PollLoadsThinksAndPointsOnceUntilTheCaptureChanges) {
 
 TEST_F(KurnikLinkTest, UserPassAfterTheEnginesMoveEndsThePollWithoutASecondThink) {
   const LinkScale& s = LinkScales()[1];
-  RefBoard board = UserMustPassAfterTheMove();
+  RefBoard board = MustPassPosition();
   const auto [x, y] = OnlyMove(board);
   Show(board, s);
   View()->KurnikPoll();
@@ -173,7 +155,7 @@ TEST_F(KurnikLinkTest, UserPassAfterTheEnginesMoveEndsThePollWithoutASecondThink
 
 TEST_F(KurnikLinkTest, NoMoveForTheEnginePutsThePointerBelowTheBoard) {
   for (const LinkScale& s : LinkScales()) {
-    RefBoard board = UserMustPassAfterTheMove();
+    RefBoard board = MustPassPosition();
     const auto [x, y] = OnlyMove(board);
     board.Play(x, y);  // Black to move and without a move
     Show(board, s);

@@ -41,22 +41,6 @@ void FillWeights(std::mt19937& rng) {
         table.Row(r)[k] = static_cast<int16_t>(draw());
 }
 
-// The lines of a CR LF text, without their line ends; fails on a bare LF or
-// an unterminated last line.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "unterminated last line";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(lines.back().find('\n'), std::string::npos) << lines.back();
-    start = end + 2;
-  }
-  return lines;
-}
-
 // The instance labels of both lists, in order.
 std::vector<std::string> Labels() {
   const std::pair<const char*, int> patterns[] = {{"RC1", 4}, {"RC2", 4}, {"RC3", 4}, {"RC4", 4},
@@ -123,7 +107,7 @@ class EvalDump : public GameFolderTest {
   }
   std::vector<std::string> Dump() {
     theEngine.DumpPositionCsv();
-    return Lines(dir_.Read("Position.csv"));
+    return CrLfLines(dir_.Read("Position.csv"));
   }
 };
 
@@ -137,7 +121,7 @@ TEST_F(EvalDump, StartPositionWithZeroWeights) {
   // The accented letters are single bytes of code page 1250.
   const std::string head = "F\xE1ze hry: 0\r\nOcenen\xED O: 0\r\nOcenen\xED N: 0\r\n";
   EXPECT_EQ(text.substr(0, head.size()), head);
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   const std::vector<std::string> labels = Labels();
   ASSERT_EQ(lines.size(), 3 + 2 * labels.size());
   for (size_t i = 0; i < labels.size(); ++i)
@@ -227,13 +211,13 @@ TEST_F(EvalDump, IndexListingsGoToTheCurrentDirectory) {
   for (const char* name : {"strU8.txt", "Index_Char.txt", "Index_Koef.txt"})
     EXPECT_FALSE(dir_.Exists(name)) << name;
 
-  const std::vector<std::string> u8 = Lines(here.Read("strU8.txt"));
+  const std::vector<std::string> u8 = CrLfLines(here.Read("strU8.txt"));
   ExpectListing(u8, 0, 6560, 8);
   EXPECT_EQ(u8[0], "0;--------");
   EXPECT_EQ(u8[1], "1;X-------");
   EXPECT_EQ(u8.back(), "6560;OOOOOOOO");
 
-  const std::vector<std::string> ten = Lines(here.Read("Index_Char.txt"));
+  const std::vector<std::string> ten = CrLfLines(here.Read("Index_Char.txt"));
   ExpectListing(ten, 1, 59048, 10);
   EXPECT_EQ(ten[0], "1;X---------");
   EXPECT_EQ(ten.back(), "59048;OOOOOOOOOO");
@@ -242,7 +226,7 @@ TEST_F(EvalDump, IndexListingsGoToTheCurrentDirectory) {
   EXPECT_EQ(here.Read("Index_Koef.txt"), "");
   // Written again from the start.
   theEngine.WriteStrU8();
-  EXPECT_EQ(Lines(here.Read("strU8.txt")).size(), 6561u);
+  EXPECT_EQ(CrLfLines(here.Read("strU8.txt")).size(), 6561u);
   EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
 }
 

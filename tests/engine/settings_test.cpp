@@ -37,25 +37,37 @@ std::string WithEngine(const char* ini, Loaded* seen) {
   return dir.Read("kavlind.ini");
 }
 
-TEST(Settings, MissingFileGivesDefaultsAndIsWrittenAtExit) {
-  ScratchDir dir;
-  ChdirGuard cd(dir.path());
-  CLogika* e = NewEngine();
-  EXPECT_EQ(e->m_useHash, 1);
-  EXPECT_EQ(e->m_hashBits, 17);
-  EXPECT_EQ(e->m_fixedDepth, 1);
-  EXPECT_EQ(e->m_timeLimit, 120);
-  EXPECT_EQ(e->m_midDepth, 9);
-  EXPECT_EQ(e->m_wldEmpties, 26);
-  EXPECT_EQ(e->m_exactEmpties, 22);
-  EXPECT_EQ(e->m_hashMask, (1 << 17) - 1);
-  EXPECT_EQ(e->m_hashBitsAllocated, 17);
-  EXPECT_EQ(e->m_checkInterval, 500000);  // whatever the file says
-  ASSERT_NE(e->m_midHash, nullptr);
-  ASSERT_NE(e->m_endHash, nullptr);
-  for (int i = 0; i <= e->m_hashMask; i += 997) EXPECT_EQ(e->m_midHash[i].check, 0u);
-  DeleteEngine(e);
-  EXPECT_EQ(dir.Read("kavlind.ini"), "1 17 1 120 9 26 22");
+// A folder in the file's place reads as a missing file (this system lets a
+// folder open for reading); at exit it cannot be written over.
+TEST(Settings, MissingFileOrAFolderGivesDefaultsAndTheFileIsWrittenAtExit) {
+  for (const bool folder : {false, true}) {
+    ScratchDir dir;
+    if (folder) {
+      ASSERT_EQ(mkdir(dir.File("kavlind.ini").c_str(), 0755), 0);
+    }
+    {
+      ChdirGuard cd(dir.path());
+      CLogika* e = NewEngine();
+      EXPECT_EQ(e->m_useHash, 1) << folder;
+      EXPECT_EQ(e->m_hashBits, 17) << folder;
+      EXPECT_EQ(e->m_fixedDepth, 1) << folder;
+      EXPECT_EQ(e->m_timeLimit, 120) << folder;
+      EXPECT_EQ(e->m_midDepth, 9) << folder;
+      EXPECT_EQ(e->m_wldEmpties, 26) << folder;
+      EXPECT_EQ(e->m_exactEmpties, 22) << folder;
+      EXPECT_EQ(e->m_hashMask, (1 << 17) - 1);
+      EXPECT_EQ(e->m_hashBitsAllocated, 17);
+      EXPECT_EQ(e->m_checkInterval, 500000);  // whatever the file says
+      ASSERT_NE(e->m_midHash, nullptr);
+      ASSERT_NE(e->m_endHash, nullptr);
+      for (int i = 0; i <= e->m_hashMask; i += 997) EXPECT_EQ(e->m_midHash[i].check, 0u);
+      DeleteEngine(e);
+    }
+    RecordBasePath();
+    if (!folder) {
+      EXPECT_EQ(dir.Read("kavlind.ini"), "1 17 1 120 9 26 22");
+    }
+  }
 }
 
 struct SettingsCase {
@@ -158,22 +170,6 @@ TEST(Settings, DataFilesFollowTheStartDirectory) {
   char path[256];
   EXPECT_EQ(DataFilePath("a", path), 1);
   EXPECT_EQ(std::string(path), std::string(g_basePath) + "/a");
-}
-
-TEST(Settings, AFolderInTheFilesPlaceGivesTheDefaults) {
-  ScratchDir dir;
-  ASSERT_EQ(mkdir(dir.File("kavlind.ini").c_str(), 0755), 0);
-  ChdirGuard cd(dir.path());
-  CLogika* e = NewEngine();
-  EXPECT_EQ(e->m_useHash, 1);
-  EXPECT_EQ(e->m_hashBits, 17);
-  EXPECT_EQ(e->m_fixedDepth, 1);
-  EXPECT_EQ(e->m_timeLimit, 120);
-  EXPECT_EQ(e->m_midDepth, 9);
-  EXPECT_EQ(e->m_wldEmpties, 26);
-  EXPECT_EQ(e->m_exactEmpties, 22);
-  DeleteEngine(e);
-  RecordBasePath();
 }
 
 // A start-up folder whose path does not fit the buffer is unknown: no data

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/logika.h"
 
@@ -49,4 +50,7 @@ class FakeClock {
 };
 
 std::string ReadWholeFile(const std::string& path);
+// The lines of a CR LF text, without their line ends; a failure for a bare LF
+// or an unterminated last line.
+std::vector<std::string> CrLfLines(const std::string& text);
 void WriteWholeFile(const std::string& path, const std::string& content);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/datafile.h"
+#include "tests/support/testsupport.h"
 
 // Points the data folder at `path` while it lives.
 class DataFolder {
@@ -25,21 +26,6 @@ class DataFolder {
  private:
   char saved_[256];
 };
-
-// The lines of a CR LF text, without their line ends; fails on a bare LF.
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "unterminated last line";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(lines.back().find('\n'), std::string::npos) << lines.back();
-    start = end + 2;
-  }
-  return lines;
-}
 
 // The lines of one printed function, from the line that starts with `head`
 // to its closing "}" (the "}" followed by the next function or a table).

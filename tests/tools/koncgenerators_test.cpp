@@ -70,7 +70,7 @@ TEST(KoncGenerators, CompiledFamiliesAreTheCommittedText) {
 
 TEST(KoncGenerators, Konc59BB32PrintsItsExamples) {
   const std::vector<std::string> lines =
-      Lines(Generate(&CLogika::GenerateKonc59BB32, "KONC59BB32.CPP"));
+      CrLfLines(Generate(&CLogika::GenerateKonc59BB32, "KONC59BB32.CPP"));
   const std::vector<std::string> p61 = {
       "int HrajKonc59BBn_61(int oppbits_low, int oppbits_high)//4 4",
       "{",
@@ -161,7 +161,7 @@ TEST(KoncGenerators, Konc59BB32PrintsItsExamples) {
 
 TEST(KoncGenerators, HrajKoncBB32PrintsItsExamples) {
   const std::vector<std::string> lines =
-      Lines(Generate(&CLogika::GenerateHrajKoncBB32, "HRAJKONCBB32.CPP"));
+      CrLfLines(Generate(&CLogika::GenerateHrajKoncBB32, "HRAJKONCBB32.CPP"));
   // Each line of square 27: the opponent tests, the farthest closing square
   // with the whole run's mask, the shorter runs closed inside it.
   const std::vector<std::string> p61 = {
@@ -343,7 +343,7 @@ TEST(KoncGenerators, HrajKoncBB32PrintsItsExamples) {
 }
 
 TEST(KoncGenerators, Konc59PrintsItsExamples) {
-  const std::vector<std::string> lines = Lines(Generate(&CLogika::GenerateKonc59, "KONC59.CPP"));
+  const std::vector<std::string> lines = CrLfLines(Generate(&CLogika::GenerateKonc59, "KONC59.CPP"));
   const std::vector<std::string> c5 = {"int HrajKonc59C_5()//3 3",
                                        "{",
                                        "int pom3=0;",
@@ -453,7 +453,7 @@ TEST(KoncGenerators, Konc59PrintsItsExamples) {
 
 TEST(KoncGenerators, AbKoncPrintsFourUnrolledSearches) {
   const std::string text = Generate(&CLogika::GenerateAbKonc, "ABKONC.CPP");
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = CrLfLines(text);
   const std::vector<std::string> head = {"int maxvysl, vysledek,jdehrat, pole,pom;",
                                          "int ppole;",
                                          "undokonc Undo;",

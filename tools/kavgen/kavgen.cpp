@@ -17,6 +17,7 @@
 #include "engine/datafile.h"
 #include "engine/generated/gen/flipgen.h"
 #include "engine/logika.h"
+#include "tools/generated/gen/squaresetmovesgen.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ bool Flips(const std::string& folder) {
          WriteText(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts());
 }
 
+bool SquareSetMoves(const std::string& folder) {
+  return WriteText(folder + "/" + kSquareSetMovesFile, EmitSquareSetMoves());
+}
+
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
       {"parita",
@@ -90,6 +95,16 @@ const std::vector<Family>& Families() {
        {"HRAJKONCBB32.CPP"},
        Engine<&CLogika::GenerateHrajKoncBB32>,
        "bitboard moves HrajKoncBBn_%d (GenCode/Konc BB)"},
+      {"lzehrat",
+       "tools/generated",
+       {"LZEHRAT.CPP"},
+       Engine<&CLogika::GenerateLzeHrat>,
+       "legality tests LzeHratC_%d, LzeHratB_%d (GenCode/LzeHrat)"},
+      {"setmoves",
+       "tools/generated",
+       {kSquareSetMovesFile},
+       SquareSetMoves,
+       "moves HrajKoncBBC_%d, HrajKoncBBB_%d in the older form of HRAJKONCBB58.CPP"},
       {"konc59",
        nullptr,
        {"KONC59.CPP"},
@@ -100,6 +115,11 @@ const std::vector<Family>& Families() {
        {"ABKONC.CPP"},
        Engine<&CLogika::GenerateAbKonc>,
        "unrolled endgame search AlfaBetaKonc_55.._58 (GenCode/ABKonc)"},
+      {"konc58bb",
+       nullptr,
+       {"HRAJKONCBB58.CPP"},
+       Engine<&CLogika::GenerateHrajKoncBB58>,
+       "moves HrajKoncBBC_%d, HrajKoncBBB_%d as printed (GenCode/Konc58 BB)"},
   };
   return families;
 }

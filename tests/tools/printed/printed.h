@@ -1,6 +1,7 @@
-// KONC59.CPP and ABKONC.CPP, as their generators print them, compiled into
-// the tests (konc59unit.cpp, abkoncunit.cpp) with the names the printed text
-// leaves to its user. The program compiles neither file.
+// KONC59.CPP, ABKONC.CPP and HRAJKONCBB58.CPP, as their generators print
+// them, compiled into the tests (konc59unit.cpp, abkoncunit.cpp,
+// hrajkoncbb58unit.cpp) with the names the printed text leaves to its user.
+// The program compiles none of these files as printed.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,13 @@
 // The printed tables of the last-move counts on the line words, by pole.
 extern int (*HrajKonc59C_Pole[65])();
 extern int (*HrajKonc59B_Pole[65])();
+
+// The printed moves on m_bb0 / m_bb1, by pole; the program compiles them in
+// an older form of the same effect (tools/squaresetmoves.h).
+namespace printed58 {
+extern int (*HrajKoncBBC_Pole[65])();
+extern int (*HrajKoncBBB_Pole[65])();
+}  // namespace printed58
 
 // The discs that a disc of `colour` (0 Black, 1 White) on (row, col) turns
 // along its row towards column 0 (step -1) or column 7 (step 1) when the
