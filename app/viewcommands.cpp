@@ -49,8 +49,7 @@ const platform::FileDialogRequest& OpenScriptDialog() {
   return r;
 }
 
-// Commands with no effect (two generator items, and the developer items
-// whose tools this program does not have yet).
+// The two generator items without a generator: they do nothing.
 void DoNothing() {}
 
 }  // namespace
@@ -420,6 +419,14 @@ void CKavlindView::OnImportBooks() {
   theEngine.ImportZebraBooks();
 }
 
+void CKavlindView::OnImportAutoplay() {
+  if (g_thinking == 1) return;
+  CommandScope running;
+  g_thinking = 1;
+  theEngine.LearnFromAutoplay();
+  g_thinking = 0;
+}
+
 void CKavlindView::OnGenKonc59() {
   if (g_thinking == 1) return;
   theEngine.GenerateKonc59();
@@ -449,7 +456,3 @@ void CKavlindView::OnGenKonc58BB() {
   if (g_thinking == 1) return;
   theEngine.GenerateHrajKoncBB58();
 }
-
-// The developer item whose tool this program does not have yet: bound, so the
-// id is taken, but it does nothing.
-void CKavlindView::OnImportAutoplay() {}

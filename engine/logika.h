@@ -225,6 +225,16 @@ class CLogika {
   // --- the opening book's engine operation (book.cpp) ---
   void SaveMoveToBook(const char* text, float value);
 
+  // --- the learning run (tools/learn.cpp) ---
+  // "Import autoplay": 50 epochs over "./autoplay/autoplay%d_%d.dat" of the
+  // program's folder, evaluating every record with EvaluateN3 and handing
+  // its error to UpdateEvalN3Weights; writes "KavEvalN3.dat" and
+  // "strU8.txt" after each epoch and the index listing at the end.
+  void LearnFromAutoplay();
+  // Moves the EvalN3 weights of the current rows' pattern instances in
+  // `phase` by the error share `delta` (discs, from Black's side).
+  void UpdateEvalN3Weights(float delta, int phase);
+
   // --- the book-text import (tools/zebrabook.cpp) ---
   // Replays "ZebraBooks.txt" of the program's folder into the book, then
   // saves the tree as "data.txt" and "NactiStrom.txt".

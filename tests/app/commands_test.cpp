@@ -29,7 +29,9 @@
 #include "engine/logika.h"
 #include "engine/random.h"
 #include "engine/stopwatch.h"
+#include "engine/weights.h"
 #include "tests/app/gamefixture.h"
+#include "tools/learn.h"
 
 namespace {
 
@@ -199,10 +201,10 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
   }
   EXPECT_TRUE(RefBoard::FromEngine() == start);
   RecordBasePath();
-  // The items without their tools yet, and the two empty generator items
-  // ("Konc", "Konc mob"), change nothing.
+  // TestFlip and the two empty generator items ("Konc", "Konc mob") change
+  // nothing.
   const RefBoard before = RefBoard::FromEngine();
-  for (int id : {kCmdImportAutoplay, kCmdTestFlip, kCmdGenKonc, kCmdGenKoncMob}) {
+  for (int id : {kCmdTestFlip, kCmdGenKonc, kCmdGenKoncMob}) {
     EXPECT_TRUE(Frame()->Commands().IsEnabled(id)) << id;
     Menu(id);
   }
@@ -268,6 +270,43 @@ TEST_F(DeveloperTest, ActionOneWritesTheGeneratorsNumbers) {
   EXPECT_NE(expected.find('-'), std::string::npos);  // shifted into the sign bit at times
 }
 
+TEST_F(DeveloperTest, ImportAutoplayLearnsWithTheEngineBusy) {
+  ScratchDir dir, base;
+  ChdirGuard cd(dir.path());
+  {
+    ChdirGuard inBase(base.path());
+    RecordBasePath();
+  }
+  // One record of the position, won by Black by 20 discs.
+  std::filesystem::create_directory(base.File("autoplay"));
+  theEngine.AppendAutoplayRecord("autoplay/autoplay50_1.dat", "wb", 20);
+  const double before = theEngine.EvaluateN3();
+  std::vector<int> thinking;
+  {
+    PumpSpy spy([&](int call) {
+      thinking.push_back(g_thinking);
+      if (call == 0) Menu(kCmdImportAutoplay);  // no second run inside the first
+    });
+    Menu(kCmdImportAutoplay);
+  }
+  RecordBasePath();
+  EXPECT_EQ(thinking, std::vector<int>(50, 1));  // one pump per epoch: one file
+  EXPECT_EQ(g_thinking, 0);
+  EXPECT_EQ(base.Read("ph.txt"), "49,57");
+  EXPECT_EQ(C().Text(kCtlProgressText), "49,50");  // the last pump's progress
+  EXPECT_TRUE(base.Exists("KavEvalN3.dat"));
+  EXPECT_TRUE(dir.Exists("strU8.txt"));
+  EXPECT_TRUE(dir.Exists("Index_Char.txt"));
+  EXPECT_TRUE(dir.Exists("Index_Koef.txt"));
+  // Seen from Black, the evaluation has learned the result.
+  const double after = theEngine.EvaluateN3() * (m_naradeB == 1 ? -1 : 1);
+  EXPECT_EQ(before, 0);
+  EXPECT_NEAR(after, 20, 2);
+  std::memset(&EvalN3, 0, sizeof EvalN3);
+  ForgetLearnedFractions();
+  theEngine.m_showProgress = 0;
+}
+
 TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   ScratchDir dir;
   ChdirGuard cd(dir.path());
@@ -275,14 +314,21 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
   char base[sizeof g_basePath];
   std::memcpy(base, g_basePath, sizeof base);
   RecordBasePath();
+  // A search from the start, not a book move (an earlier import may have
+  // moved the board and filled the book).
+  Menu(kCmdNewGame);
+  theEngine.m_useBook = 0;
+  int busyPumps = 0;
   {
     PumpSpy spy([&](int) {
       if (g_thinking == 1) {
+        ++busyPumps;
         Menu(kCmdGenLzeHrat59);
         Menu(kCmdDebugAction1);
         Menu(kCmdTestIndex);
         Menu(kCmdRePrint);
         Menu(kCmdImportBooks);
+        Menu(kCmdImportAutoplay);
         Menu(kCmdGenKonc59);
         Menu(kCmdGenABKonc);
         Menu(kCmdGenKoncBB);
@@ -292,9 +338,13 @@ TEST_F(DeveloperTest, DeveloperItemsAreIgnoredDuringASearch) {
     theEngine.m_checkInterval = 20;
     Click(6, 4);
   }
+  theEngine.m_useBook = 1;
+  EXPECT_GT(busyPumps, 0);
   EXPECT_FALSE(dir.Exists("zebraflip.txt"));
   EXPECT_FALSE(dir.Exists("rnd.txt"));
   EXPECT_FALSE(dir.Exists("strU8.txt"));
+  EXPECT_FALSE(dir.Exists("ph.txt"));
+  EXPECT_FALSE(dir.Exists("KavEvalN3.dat"));
   EXPECT_FALSE(dir.Exists("data.txt"));
   EXPECT_FALSE(dir.Exists("Position.csv"));
   for (const char* file : {"KONC59.CPP", "ABKONC.CPP", "HRAJKONCBB32.CPP", "KONC59BB32.CPP"})
