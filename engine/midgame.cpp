@@ -243,6 +243,7 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
           // The child's node: counted, full width, its static value.
           ++m_pocetpozic;
           sel = kFullWidth;
+          PreviewIndices(*previewable, &previews[i & 1]);
           f = -static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
         }
         if (f >= beta || sel < *selOut) *selOut = sel;

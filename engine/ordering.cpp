@@ -52,6 +52,7 @@ int CLogika::OrderMovesPreSearch(int depth, int alpha, int beta, unsigned char* 
       PreviewMove(*previewable, pole, &child);
       if (child.flips > 0) {
         ++m_pocetpozic;
+        PreviewIndices(*previewable, &child);
         scores[i] = static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
         scores[i] = -scores[i];
         continue;
