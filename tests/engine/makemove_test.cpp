@@ -330,7 +330,7 @@ TEST(MakeMove, PreviewsMatchTheMovesMade) {
     KeptPosition& parent = const_cast<KeptPosition&>(PositionKept());
     E().FileWordHashes(parent.files, &parent.key[0], &parent.key[1]);
     parent.keyKept = 1;
-    E().EvaluateN2ForMover(m_cislotahu);
+    E().EvaluateN2ForMover(0);  // any row of the weights: it fills the copy's indices
     const KeptPosition* kept = E().PreviewablePosition();
     ASSERT_NE(kept, nullptr) << n;
     uint64_t blackBefore, whiteBefore;
