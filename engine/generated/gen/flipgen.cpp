@@ -35,11 +35,10 @@ std::string Format(const char* format, ...) {
 std::string Hex(uint64_t v) { return Format("0x%016" PRIx64 "ULL", v); }
 
 // A line through the square: how its bytes are gathered and spread, the
-// square's position in the gathered byte, and the positions on the board.
+// square's position in the gathered byte.
 struct Line {
   const char* comment;
   int position;
-  uint32_t present;          // positions on the board, the square's own excepted
   std::string mine, theirs;  // the gathered bytes of `my` and `opp`
   std::string spread;        // the turned squares from the flipped byte `f`
 };
@@ -60,10 +59,9 @@ std::vector<Line> LinesOf(int square) {
   const int row = square >> 3, col = square & 7;
   std::vector<Line> lines;
   const std::string shift = row ? Format(" >> %d", 8 * row) : "";
-  lines.push_back({"its row", col, 0xffu & ~(1u << col), "(my" + shift + ") & 255",
-                   "(opp" + shift + ") & 255",
+  lines.push_back({"its row", col, "(my" + shift + ") & 255", "(opp" + shift + ") & 255",
                    row ? Format("uint64_t{f} << %d", 8 * row) : "uint64_t{f}"});
-  lines.push_back({"its column", row, 0xffu & ~(1u << row), Format("ColumnByte(my, %d)", col),
+  lines.push_back({"its column", row, Format("ColumnByte(my, %d)", col),
                    Format("ColumnByte(opp, %d)", col),
                    col ? Format("ColumnBits(f) << %d", col) : "ColumnBits(f)"});
   for (int colStep : {1, -1}) {
@@ -71,13 +69,10 @@ std::vector<Line> LinesOf(int square) {
     const int up = colStep > 0 ? std::min(7 - row, 7 - col) : std::min(7 - row, col);
     const int down = colStep > 0 ? std::min(row, col) : std::min(row, 7 - col);
     if (up < 2 && down < 2) continue;
-    uint32_t present = 0;
-    for (int s = 0; s < 64; ++s)
-      if ((diagonal >> s) & 1) present |= 1u << (s & 7);
     const std::string d = Hex(diagonal);
     lines.push_back({colStep > 0 ? "its diagonal" : "its anti-diagonal", col,
-                     present & ~(1u << col), "DiagonalByte(my, " + d + ")",
-                     "DiagonalByte(opp, " + d + ")", "DiagonalBits(f, " + d + ")"});
+                     "DiagonalByte(my, " + d + ")", "DiagonalByte(opp, " + d + ")",
+                     "DiagonalBits(f, " + d + ")"});
   }
   return lines;
 }
@@ -103,7 +98,7 @@ const char kLastEmptyPreamble[] = R"(//
 // One member per square, named by the square (letter
 // 'a' + (bit & 7), digit '1' + (bit >> 3)): the discs a move there turns when
 // it is the last empty square, every other square but the mover's holding the
-// opponent. On each line the opponent's byte is what the mover does not hold.
+// opponent. Each line's count is one lookup by the mover's byte.
 #include "engine/bitboard.h"
 #include "engine/flips.h"
 #include "engine/fliptables.h"
@@ -147,13 +142,10 @@ std::string LastEmptyMember(int square) {
   std::string s = Format("\n// square %d\n", square);
   s += "int LastEmptyFlipCount_" + Name(square) + "(uint32_t mybits_high, uint32_t mybits_low) {\n";
   s += "  const uint64_t my = JoinWords(mybits_high, mybits_low);\n";
-  s += "  uint32_t mine;\n";
   s += "  int count = 0;\n";
   for (const Line& line : LinesOf(square)) {
     s += Format("  // %s\n", line.comment);
-    s += Format("  mine = %s;\n", line.mine.c_str());
-    s += Format("  count += kFlipLines.count[%d][Closers(%d, ~mine & %u, mine)];\n", line.position,
-                line.position, line.present);
+    s += Format("  count += kFlipLines.lastCount[%d][%s];\n", line.position, line.mine.c_str());
   }
   s += "  return count;\n";
   s += "}\n";
@@ -175,8 +167,7 @@ std::string Table(const char* type, const char* table, const char* prefix) {
 std::string EmitTestFlips() {
   std::string s = kHeader;
   s += kTestFlipsPreamble;
-  for (int square = 0; square < 64; ++square)
-    s += TestFlipsMember(square);
+  for (int square = 0; square < 64; ++square) s += TestFlipsMember(square);
   s += Table("TestFlipsFunction", "TestFlips_bitboard_Pole", "TestFlips_bitboard_");
   s += Table("MoveFlipsFunction", "MoveFlips_Pole", "MoveFlips_");
   return s;
@@ -185,8 +176,7 @@ std::string EmitTestFlips() {
 std::string EmitLastEmptyFlipCounts() {
   std::string s = kHeader;
   s += kLastEmptyPreamble;
-  for (int square = 0; square < 64; ++square)
-    s += LastEmptyMember(square);
+  for (int square = 0; square < 64; ++square) s += LastEmptyMember(square);
   s += Table("LastEmptyFlipCountFunction", "LastEmptyFlipCount_Pole", "LastEmptyFlipCount_");
   return s;
 }
