@@ -158,7 +158,7 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
         lastTried = my | uint64_t{1} << PoleToSquare[pole - 1];
         continue;
       }
-      const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+      const MoveFlipsResult r = g_moveFlips[pole](my, opp);
       lastTried = r.after;
       if (r.count == 0) continue;
       Candidate& c = candidates[m++];

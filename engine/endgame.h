@@ -47,7 +47,7 @@ inline int PlayOnBitboards(int pole, uint64_t my, uint64_t opp, uint64_t* after)
     g_flips = SquareSet{static_cast<uint32_t>(*after >> 32), static_cast<uint32_t>(*after)};
     return 0;
   }
-  const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+  const MoveFlipsResult r = g_moveFlips[pole](my, opp);
   g_flips = SquareSet{static_cast<uint32_t>(r.after >> 32), static_cast<uint32_t>(r.after)};
   *after = r.after;
   return r.count;
