@@ -52,14 +52,14 @@ const std::array<int8_t, 65> kLastTwoCutMargin = [] {
 inline int LastSquareScore(int d, int beta, int q, uint64_t opp, uint64_t my, int wipeoutScoring,
                            int64_t& nodes) {
   ++nodes;
-  const int g = LastEmptyFlipCount_Pole[q](High(opp), Low(opp));
+  const int g = g_lastEmptyFlipCounts[q](High(opp), Low(opp));
   if (g > 0) {
     ++nodes;
     return d - 2 * g - 1;
   }
   if (d > beta) return beta;
   ++nodes;
-  const int h = LastEmptyFlipCount_Pole[q](High(my), Low(my));
+  const int h = g_lastEmptyFlipCounts[q](High(my), Low(my));
   if (h > 0) {
     ++nodes;
     return d + 2 * h + 1;

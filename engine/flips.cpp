@@ -20,3 +20,5 @@ bool MoveFlipsBmi2Runs() {
 
 const MoveFlipsFunction* const g_moveFlips =
     MoveFlipsBmi2Runs() ? MoveFlipsBmi2_Pole : MoveFlips_Pole;
+const LastEmptyFlipCountFunction* const g_lastEmptyFlipCounts =
+    MoveFlipsBmi2Runs() ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole;

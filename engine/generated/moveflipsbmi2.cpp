@@ -6,8 +6,9 @@
 // instructions and its bit count. Each line through the square is gathered
 // into its own places, lowest square first (the line tables read a short line
 // as a byte whose missing places hold neither side), and its turned discs
-// deposited back; the count is that of all turned discs. Only processors
-// that run these instructions fast call it (engine/flips.cpp chooses).
+// deposited back; the count is that of all turned discs. Then the same for
+// LastEmptyFlipCount_%s: one gather and one lookup per line. Only processors
+// that run these instructions fast call them (engine/flips.cpp chooses).
 #include <immintrin.h>
 
 #include "engine/bitboard.h"
@@ -1298,4 +1299,1064 @@ MoveFlipsBmi2_d4,
 MoveFlipsBmi2_e4,
 MoveFlipsBmi2_d5,
 MoveFlipsBmi2_e5,
+};
+
+// square 0
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0101010101010101ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x8040201008040201ULL)];
+  return count;
+}
+
+// square 1
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0202020202020202ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0080402010080402ULL)];
+  return count;
+}
+
+// square 2
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000804020100804ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000000000010204ULL)];
+  return count;
+}
+
+// square 3
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000008040201008ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000000001020408ULL)];
+  return count;
+}
+
+// square 4
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000000080402010ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000000102040810ULL)];
+  return count;
+}
+
+// square 5
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000000000804020ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0000010204081020ULL)];
+  return count;
+}
+
+// square 6
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x4040404040404040ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 7
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h1(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my) & 255];
+  // its column
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x8080808080808080ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 8
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0101010101010101ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x4020100804020100ULL)];
+  return count;
+}
+
+// square 9
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0202020202020202ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x8040201008040201ULL)];
+  return count;
+}
+
+// square 10
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0080402010080402ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0000000001020408ULL)];
+  return count;
+}
+
+// square 11
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0000804020100804ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0000000102040810ULL)];
+  return count;
+}
+
+// square 12
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0000008040201008ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0000010204081020ULL)];
+  return count;
+}
+
+// square 13
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0000000080402010ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 14
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x4040404040404040ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 15
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h2(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 8) & 255];
+  // its column
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x8080808080808080ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 16
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0101010101010101ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x2010080402010000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000000000010204ULL)];
+  return count;
+}
+
+// square 17
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0202020202020202ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x4020100804020100ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000000001020408ULL)];
+  return count;
+}
+
+// square 18
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x8040201008040201ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000000102040810ULL)];
+  return count;
+}
+
+// square 19
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0080402010080402ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000010204081020ULL)];
+  return count;
+}
+
+// square 20
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000804020100804ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 21
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000008040201008ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 22
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x4040404040404040ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000000080402010ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 23
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h3(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 16) & 255];
+  // its column
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x8080808080808080ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0000000000804020ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0408102040800000ULL)];
+  return count;
+}
+
+// square 24
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0101010101010101ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x1008040201000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0000000001020408ULL)];
+  return count;
+}
+
+// square 25
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0202020202020202ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x2010080402010000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0000000102040810ULL)];
+  return count;
+}
+
+// square 26
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x4020100804020100ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0000010204081020ULL)];
+  return count;
+}
+
+// square 27
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x8040201008040201ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 28
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0080402010080402ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 29
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0000804020100804ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 30
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x4040404040404040ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0000008040201008ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0408102040800000ULL)];
+  return count;
+}
+
+// square 31
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h4(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 24) & 255];
+  // its column
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x8080808080808080ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0000000080402010ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0810204080000000ULL)];
+  return count;
+}
+
+// square 32
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0101010101010101ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0804020100000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0000000102040810ULL)];
+  return count;
+}
+
+// square 33
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0202020202020202ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x1008040201000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0000010204081020ULL)];
+  return count;
+}
+
+// square 34
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x2010080402010000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 35
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x4020100804020100ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 36
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x8040201008040201ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 37
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0080402010080402ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0408102040800000ULL)];
+  return count;
+}
+
+// square 38
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x4040404040404040ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0000804020100804ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0810204080000000ULL)];
+  return count;
+}
+
+// square 39
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h5(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 32) & 255];
+  // its column
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x8080808080808080ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0000008040201008ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x1020408000000000ULL)];
+  return count;
+}
+
+// square 40
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0101010101010101ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x0402010000000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0000010204081020ULL)];
+  return count;
+}
+
+// square 41
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0202020202020202ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x0804020100000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 42
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x1008040201000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 43
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x2010080402010000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 44
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x4020100804020100ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0408102040800000ULL)];
+  return count;
+}
+
+// square 45
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x8040201008040201ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0810204080000000ULL)];
+  return count;
+}
+
+// square 46
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x4040404040404040ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0080402010080402ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[1][_pext_u64(my, 0x1020408000000000ULL)];
+  return count;
+}
+
+// square 47
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h6(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 40) & 255];
+  // its column
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x8080808080808080ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0000804020100804ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[0][_pext_u64(my, 0x2040800000000000ULL)];
+  return count;
+}
+
+// square 48
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0101010101010101ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0001020408102040ULL)];
+  return count;
+}
+
+// square 49
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0202020202020202ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 50
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0804020100000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 51
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x1008040201000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0408102040800000ULL)];
+  return count;
+}
+
+// square 52
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x2010080402010000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0810204080000000ULL)];
+  return count;
+}
+
+// square 53
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x4020100804020100ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x1020408000000000ULL)];
+  return count;
+}
+
+// square 54
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x4040404040404040ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x8040201008040201ULL)];
+  return count;
+}
+
+// square 55
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h7(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 48) & 255];
+  // its column
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x8080808080808080ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0080402010080402ULL)];
+  return count;
+}
+
+// square 56
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_a8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[0][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x0101010101010101ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x0102040810204080ULL)];
+  return count;
+}
+
+// square 57
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_b8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[1][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x0202020202020202ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x0204081020408000ULL)];
+  return count;
+}
+
+// square 58
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_c8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[2][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x0404040404040404ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x0402010000000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x0408102040800000ULL)];
+  return count;
+}
+
+// square 59
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_d8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[3][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x0808080808080808ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x0804020100000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x0810204080000000ULL)];
+  return count;
+}
+
+// square 60
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_e8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[4][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x1010101010101010ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[4][_pext_u64(my, 0x1008040201000000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[3][_pext_u64(my, 0x1020408000000000ULL)];
+  return count;
+}
+
+// square 61
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_f8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[5][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x2020202020202020ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[5][_pext_u64(my, 0x2010080402010000ULL)];
+  // its anti-diagonal
+  count += kFlipLines.lastCount[2][_pext_u64(my, 0x2040800000000000ULL)];
+  return count;
+}
+
+// square 62
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_g8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[6][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x4040404040404040ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[6][_pext_u64(my, 0x4020100804020100ULL)];
+  return count;
+}
+
+// square 63
+KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_h8(uint32_t mybits_high,
+                                          uint32_t mybits_low) {
+  const uint64_t my = JoinWords(mybits_high, mybits_low);
+  int count = 0;
+  // its row
+  count += kFlipLines.lastCount[7][(my >> 56) & 255];
+  // its column
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x8080808080808080ULL)];
+  // its diagonal
+  count += kFlipLines.lastCount[7][_pext_u64(my, 0x8040201008040201ULL)];
+  return count;
+}
+
+const LastEmptyFlipCountFunction LastEmptyFlipCountBmi2_Pole[65] = {
+nullptr,
+LastEmptyFlipCountBmi2_a1,
+LastEmptyFlipCountBmi2_h1,
+LastEmptyFlipCountBmi2_a8,
+LastEmptyFlipCountBmi2_h8,
+LastEmptyFlipCountBmi2_c3,
+LastEmptyFlipCountBmi2_f3,
+LastEmptyFlipCountBmi2_c6,
+LastEmptyFlipCountBmi2_f6,
+LastEmptyFlipCountBmi2_d1,
+LastEmptyFlipCountBmi2_e1,
+LastEmptyFlipCountBmi2_a4,
+LastEmptyFlipCountBmi2_h4,
+LastEmptyFlipCountBmi2_a5,
+LastEmptyFlipCountBmi2_h5,
+LastEmptyFlipCountBmi2_d8,
+LastEmptyFlipCountBmi2_e8,
+LastEmptyFlipCountBmi2_c1,
+LastEmptyFlipCountBmi2_f1,
+LastEmptyFlipCountBmi2_a3,
+LastEmptyFlipCountBmi2_h3,
+LastEmptyFlipCountBmi2_a6,
+LastEmptyFlipCountBmi2_h6,
+LastEmptyFlipCountBmi2_c8,
+LastEmptyFlipCountBmi2_f8,
+LastEmptyFlipCountBmi2_d3,
+LastEmptyFlipCountBmi2_e3,
+LastEmptyFlipCountBmi2_c4,
+LastEmptyFlipCountBmi2_f4,
+LastEmptyFlipCountBmi2_c5,
+LastEmptyFlipCountBmi2_f5,
+LastEmptyFlipCountBmi2_d6,
+LastEmptyFlipCountBmi2_e6,
+LastEmptyFlipCountBmi2_d2,
+LastEmptyFlipCountBmi2_e2,
+LastEmptyFlipCountBmi2_b4,
+LastEmptyFlipCountBmi2_g4,
+LastEmptyFlipCountBmi2_b5,
+LastEmptyFlipCountBmi2_g5,
+LastEmptyFlipCountBmi2_d7,
+LastEmptyFlipCountBmi2_e7,
+LastEmptyFlipCountBmi2_c2,
+LastEmptyFlipCountBmi2_f2,
+LastEmptyFlipCountBmi2_b3,
+LastEmptyFlipCountBmi2_g3,
+LastEmptyFlipCountBmi2_b6,
+LastEmptyFlipCountBmi2_g6,
+LastEmptyFlipCountBmi2_c7,
+LastEmptyFlipCountBmi2_f7,
+LastEmptyFlipCountBmi2_b1,
+LastEmptyFlipCountBmi2_g1,
+LastEmptyFlipCountBmi2_a2,
+LastEmptyFlipCountBmi2_h2,
+LastEmptyFlipCountBmi2_a7,
+LastEmptyFlipCountBmi2_h7,
+LastEmptyFlipCountBmi2_b8,
+LastEmptyFlipCountBmi2_g8,
+LastEmptyFlipCountBmi2_b2,
+LastEmptyFlipCountBmi2_g2,
+LastEmptyFlipCountBmi2_b7,
+LastEmptyFlipCountBmi2_g7,
+LastEmptyFlipCountBmi2_d4,
+LastEmptyFlipCountBmi2_e4,
+LastEmptyFlipCountBmi2_d5,
+LastEmptyFlipCountBmi2_e5,
 };

@@ -68,14 +68,18 @@ TEST(Flips, TablesHoldTheMembersByPole) {
     EXPECT_EQ(Flipped(), Bit(PoleToSquare[p - 1])) << "pole " << p;
     EXPECT_EQ(LastEmptyFlipCount_Pole[p](0, 0), 0);
     ASSERT_NE(MoveFlipsBmi2_Pole[p], nullptr);
+    ASSERT_NE(LastEmptyFlipCountBmi2_Pole[p], nullptr);
   }
   EXPECT_EQ(MoveFlipsBmi2_Pole[0], nullptr);
+  EXPECT_EQ(LastEmptyFlipCountBmi2_Pole[0], nullptr);
 }
 
 // The solvers call the bit-deposit family only where the processor has its
 // instructions, and the plain one everywhere else.
 TEST(Flips, SolversCallTheFamilyTheProcessorRuns) {
   EXPECT_EQ(g_moveFlips, MoveFlipsBmi2Runs() ? MoveFlipsBmi2_Pole : MoveFlips_Pole);
+  EXPECT_EQ(g_lastEmptyFlipCounts,
+            MoveFlipsBmi2Runs() ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole);
   if (MoveFlipsBmi2Runs()) {
     EXPECT_TRUE(BitDepositInstructions());
   }
@@ -178,7 +182,9 @@ TEST(Flips, TableInitialiserFollowsThePoleOrder) {
        {std::tuple{EmitTestFlips(), "TestFlips_bitboard_", "TestFlips_bitboard_Pole[65] = {\n"},
         std::tuple{EmitLastEmptyFlipCounts(), "LastEmptyFlipCount_",
                    "LastEmptyFlipCount_Pole[65] = {\n"},
-        std::tuple{EmitMoveFlipsBmi2(), "MoveFlipsBmi2_", "MoveFlipsBmi2_Pole[65] = {\n"}}) {
+        std::tuple{EmitMoveFlipsBmi2(), "MoveFlipsBmi2_", "MoveFlipsBmi2_Pole[65] = {\n"},
+        std::tuple{EmitMoveFlipsBmi2(), "LastEmptyFlipCountBmi2_",
+                   "LastEmptyFlipCountBmi2_Pole[65] = {\n"}}) {
     const size_t start = text.find(table);
     ASSERT_NE(start, std::string::npos);
     std::istringstream in(text.substr(start + strlen(table)));

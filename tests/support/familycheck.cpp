@@ -134,6 +134,10 @@ std::string CheckFlipMembers(uint64_t my0, uint64_t opp0) {
     const int lastCount = LastEmptyFlipCount_Pole[pole](RefBoard::High(my), RefBoard::Low(my));
     if (lastCount != wantLast)
       return Describe("LastEmptyFlipCount", square, my, rest, lastCount, wantLast);
+    if (BitDepositInstructions()) {
+      const int n = LastEmptyFlipCountBmi2_Pole[pole](RefBoard::High(my), RefBoard::Low(my));
+      if (n != wantLast) return Describe("LastEmptyFlipCountBmi2", square, my, rest, n, wantLast);
+    }
     const int viaTest = TestFlips_bitboard_Pole[pole](RefBoard::High(my), RefBoard::Low(my),
                                                       RefBoard::High(rest), RefBoard::Low(rest));
     if (viaTest != lastCount)

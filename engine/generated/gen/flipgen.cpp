@@ -172,8 +172,9 @@ const char kBitDepositPreamble[] = R"(//
 // instructions and its bit count. Each line through the square is gathered
 // into its own places, lowest square first (the line tables read a short line
 // as a byte whose missing places hold neither side), and its turned discs
-// deposited back; the count is that of all turned discs. Only processors
-// that run these instructions fast call it (engine/flips.cpp chooses).
+// deposited back; the count is that of all turned discs. Then the same for
+// LastEmptyFlipCount_%s: one gather and one lookup per line. Only processors
+// that run these instructions fast call them (engine/flips.cpp chooses).
 #include <immintrin.h>
 
 #include "engine/bitboard.h"
@@ -206,6 +207,26 @@ std::string BitDepositMember(int square) {
   }
   s += Format("  return {my | flips | %s, static_cast<int>(__builtin_popcountll(flips))};\n",
               Hex(uint64_t{1} << square).c_str());
+  s += "}\n";
+  return s;
+}
+
+std::string BitDepositLastEmptyMember(int square) {
+  std::string s = Format("\n// square %d\n", square);
+  s += "KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_" + Name(square) +
+       "(uint32_t mybits_high,\n";
+  s += std::string(42, ' ') + "uint32_t mybits_low) {\n";
+  s += "  const uint64_t my = JoinWords(mybits_high, mybits_low);\n";
+  s += "  int count = 0;\n";
+  for (const Line& line : LinesOf(square)) {
+    s += Format("  // %s\n", line.comment);
+    if (!line.squares)
+      s += Format("  count += kFlipLines.lastCount[%d][%s];\n", line.position, line.mine.c_str());
+    else
+      s += Format("  count += kFlipLines.lastCount[%d][_pext_u64(my, %s)];\n", line.place,
+                  Hex(line.squares).c_str());
+  }
+  s += "  return count;\n";
   s += "}\n";
   return s;
 }
@@ -251,6 +272,9 @@ std::string EmitMoveFlipsBmi2() {
   for (int square = 0; square < 64; ++square)
     s += BitDepositMember(square);
   s += Table("MoveFlipsFunction", "MoveFlipsBmi2_Pole", "MoveFlipsBmi2_");
+  for (int square = 0; square < 64; ++square) s += BitDepositLastEmptyMember(square);
+  s += Table("LastEmptyFlipCountFunction", "LastEmptyFlipCountBmi2_Pole",
+             "LastEmptyFlipCountBmi2_");
   return s;
 }
 

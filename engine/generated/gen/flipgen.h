@@ -1,5 +1,5 @@
 // The text of the flip-function families, TestFlips_bitboard_%s (with its
-// MoveFlips_%s), LastEmptyFlipCount_%s and MoveFlipsBmi2_%s, one
+// MoveFlips_%s), LastEmptyFlipCount_%s and their bit-deposit twins, one
 // straight-line member per square with its rays as constants, and their
 // tables by pole.
 #pragma once
@@ -13,6 +13,7 @@ constexpr const char* kMoveFlipsBmi2File = "moveflipsbmi2.cpp";
 
 std::string EmitTestFlips();
 std::string EmitLastEmptyFlipCounts();
-// MoveFlipsBmi2_%s: the MoveFlips_%s members on bit-gather and bit-deposit
-// instructions, with their table by pole.
+// MoveFlipsBmi2_%s and LastEmptyFlipCountBmi2_%s: the MoveFlips_%s and
+// LastEmptyFlipCount_%s members on bit-gather and bit-deposit instructions,
+// with their tables by pole.
 std::string EmitMoveFlipsBmi2();
