@@ -1,6 +1,9 @@
 // Pattern evaluation: evaluations per second on the search's path
-// (ComputePatternIndices, then EvaluateN2) over random midgame positions with
-// full random weights, and the time to load both weight files.
+// (EvaluateN2ForMover, the value below 46 empties, from the line words) over
+// random midgame positions with full random weights, the same through the
+// index record (ComputePatternIndices, then EvaluateN2), the weight sum alone
+// from the indices the moves keep, and the time to load both weight files.
+// The checksum is the sum of the truncated values, the same on every path.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "bench/bench.h"
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
 #include "engine/weights.h"
@@ -47,6 +51,13 @@ void WriteFullFile(const std::string& path, const std::vector<int>& squares, std
 struct Position {
   int r[10], cols[10], diags[17], antiDiags[17];
   int side, empties;
+};
+
+// A position's indices as a move keeps them, apart from the positions so
+// that the other paths read the same memory as without them.
+struct KeptIndices {
+  int side, empties;
+  uint32_t indices[kBaseInstances + 1];
 };
 
 inline void Put(const Position& p) {
@@ -89,6 +100,7 @@ int RunEval(int argc, char** argv) {
   std::memcpy(g_basePath, saved, sizeof saved);
 
   std::vector<Position> positions;
+  std::vector<KeptIndices> keptIndices;
   while (static_cast<int>(positions.size()) < count) {
     const RefBoard b = RandomGamePosition(rng, 20 + static_cast<int>(rng() % 26));
     if (b.Empties() > 45) continue;
@@ -100,20 +112,24 @@ int RunEval(int argc, char** argv) {
     std::memcpy(p.antiDiags, m_antiDiags, sizeof p.antiDiags);
     p.side = m_naradeB;
     p.empties = m_cislotahu;
+    KeptIndices k{m_naradeB, m_cislotahu, {}};
+    VisitBaseIndices<false>(
+        [&k](int i, int index) { k.indices[i] = static_cast<uint32_t>(index); });
+    VisitBaseIndices<true>(
+        [&k](int i, int index) { k.indices[i] |= static_cast<uint32_t>(index) << 16; });
+    keptIndices.push_back(k);
     positions.push_back(p);
   }
 
   long long sink = 0;
-  // Seconds for `rounds` passes over the first `used` positions, without the
-  // cost of copying each position into place.
-  auto timeEvaluations = [&](int used, int passes) {
+  // Seconds for `passes` passes over the first `used` positions of one
+  // evaluation path, without the cost of copying each position into place.
+  auto timeEvaluations = [&](int used, int passes, auto evaluate) {
     double t0 = BenchSeconds();
     for (int round = 0; round < passes; ++round)
       for (int i = 0; i < used; ++i) {
         Put(positions[i]);
-        ComputePatternIndices();
-        const double v = theEngine.EvaluateN2(m_cislotahu);
-        sink += static_cast<int>(m_naradeB == 1 ? -v : v);
+        sink += evaluate();
       }
     const double withCopy = BenchSeconds() - t0;
     t0 = BenchSeconds();
@@ -125,11 +141,49 @@ int RunEval(int argc, char** argv) {
     const double copyOnly = BenchSeconds() - t0;
     return withCopy > copyOnly ? withCopy - copyOnly : withCopy;
   };
+  // The search's static evaluation below 46 empties, for the side to move.
+  auto search = [] { return static_cast<int>(theEngine.EvaluateN2ForMover(m_cislotahu)); };
+  // The same value through the index record: the builder, then EvaluateN2.
+  auto record = [] {
+    ComputePatternIndices();
+    const double v = theEngine.EvaluateN2(m_cislotahu);
+    return static_cast<int>(m_naradeB == 1 ? -v : v);
+  };
   const double evals = double(count) * rounds;
-  const double cold = timeEvaluations(count, rounds);
   const int few = count < 64 ? count : 64;
-  const double hot = timeEvaluations(few, static_cast<int>(evals / few));
-  const double hotEvals = double(few) * static_cast<int>(evals / few);
+  const int hotPasses = static_cast<int>(evals / few);
+  const double hotEvals = double(few) * hotPasses;
+  const double cold = timeEvaluations(count, rounds, search);
+  const double hot = timeEvaluations(few, hotPasses, search);
+  const long long searchSink = sink;
+  sink = 0;
+  const double recordCold = timeEvaluations(count, rounds, record);
+  const double recordHot = timeEvaluations(few, hotPasses, record);
+  if (sink != searchSink) {
+    std::printf("eval: the two paths disagree\n");
+    return 1;
+  }
+  // Along its lines the search reads the indices its moves keep: the weight
+  // sum alone (checked against the line words' value first).
+  auto kept = [](const KeptIndices& k) {
+    return static_cast<int>(theEngine.EvaluateN2FromIndices(k.empties, k.side, k.indices));
+  };
+  auto timeKept = [&](int used, int passes) {
+    const double t0 = BenchSeconds();
+    for (int round = 0; round < passes; ++round)
+      for (int i = 0; i < used; ++i) sink += kept(keptIndices[i]);
+    return BenchSeconds() - t0;
+  };
+  for (int i = 0; i < count; ++i) {
+    Put(positions[i]);
+    if (kept(keptIndices[i]) != search()) {
+      std::printf("eval: the kept indices disagree\n");
+      return 1;
+    }
+  }
+  const double keptCold = timeKept(count, rounds);
+  const double keptHot = timeKept(few, hotPasses);
+  sink = searchSink;
 
   FigureInt("eval_positions", count);
   FigureInt("eval_rounds", rounds);
@@ -138,6 +192,12 @@ int RunEval(int argc, char** argv) {
   // The same 64 positions over and over: the weights they read stay cached.
   Figure("evals_per_second_cached", hotEvals / hot, "%.0f");
   Figure("eval_ns_cached", hot / hotEvals * 1e9, "%.1f");
+  // ComputePatternIndices + EvaluateN2, the path through PatternIndices.
+  Figure("record_eval_ns", recordCold / evals * 1e9, "%.1f");
+  Figure("record_eval_ns_cached", recordHot / hotEvals * 1e9, "%.1f");
+  // The weight sum from kept indices, as on the search's lines.
+  Figure("kept_eval_ns", keptCold / evals * 1e9, "%.1f");
+  Figure("kept_eval_ns_cached", keptHot / hotEvals * 1e9, "%.1f");
   Figure("load_evaln_ms_median", Median(loadN));
   Figure("load_evaln2_ms_median", Median(loadN2));
   Figure("load_both_ms_median", Median(loadN) + Median(loadN2));
@@ -146,7 +206,7 @@ int RunEval(int argc, char** argv) {
 }
 
 BenchRegistrar registrar({"eval", "eval [positions] [rounds]",
-                          "ComputePatternIndices + EvaluateN2 per second; weight-file load time",
+                          "the search's static evaluation per second; weight-file load time",
                           RunEval});
 
 }  // namespace

@@ -2,6 +2,7 @@
 // score of a finished game.
 #include "engine/bitboard.h"
 
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 
 namespace {
@@ -9,66 +10,12 @@ namespace {
 // The four corners: squares 0, 7, 56 and 63.
 constexpr uint64_t kCorners = 0x8100000000000081ULL;
 
-// Runs of opponent discs in one direction, closed by an empty square. `inner`
-// is the opponent masked against wrapping from one byte into the next where
-// the step moves along a byte.
-inline uint64_t MovesUp(uint64_t my, uint64_t inner, uint64_t empty, int step) {
-  uint64_t run = inner & (my << step);
-  run |= inner & (run << step);
-  run |= inner & (run << step);
-  run |= inner & (run << step);
-  run |= inner & (run << step);
-  run |= inner & (run << step);
-  return empty & (run << step);
-}
-
-inline uint64_t MovesDown(uint64_t my, uint64_t inner, uint64_t empty, int step) {
-  uint64_t run = inner & (my >> step);
-  run |= inner & (run >> step);
-  run |= inner & (run >> step);
-  run |= inner & (run >> step);
-  run |= inner & (run >> step);
-  run |= inner & (run >> step);
-  return empty & (run >> step);
-}
-
-inline uint64_t LegalMoves(uint64_t my, uint64_t opp) {
-  const uint64_t empty = ~(my | opp);
-  const uint64_t inner = opp & 0x7e7e7e7e7e7e7e7eULL;
-  return MovesUp(my, inner, empty, 1) | MovesDown(my, inner, empty, 1) |
-         MovesUp(my, opp, empty, 8) | MovesDown(my, opp, empty, 8) | MovesUp(my, inner, empty, 7) |
-         MovesDown(my, inner, empty, 7) | MovesUp(my, inner, empty, 9) |
-         MovesDown(my, inner, empty, 9);
-}
-
-// Black's and White's squares of the file words m_r[first .. first + 3], one
-// byte per file. Each 16-bit lane holds a file's 2-bit fields; Black's bit is
-// the field's low bit, White's the high bit, and code 3 counts for neither.
-inline void FourFiles(int first, uint32_t* black, uint32_t* white) {
-  const uint64_t w = static_cast<uint64_t>(m_r[first] & 0xffff) |
-                     static_cast<uint64_t>(m_r[first + 1] & 0xffff) << 16 |
-                     static_cast<uint64_t>(m_r[first + 2] & 0xffff) << 32 |
-                     static_cast<uint64_t>(m_r[first + 3] & 0xffff) << 48;
-  const uint64_t lo = w & 0x5555555555555555ULL;
-  const uint64_t hi = (w >> 1) & 0x5555555555555555ULL;
-  auto squeeze = [](uint64_t x) {  // every other bit of each lane into its low byte
-    x = (x | (x >> 1)) & 0x3333333333333333ULL;
-    x = (x | (x >> 2)) & 0x0f0f0f0f0f0f0f0fULL;
-    x = (x | (x >> 4)) & 0x00ff00ff00ff00ffULL;
-    x = (x | (x >> 8)) & 0x0000ffff0000ffffULL;
-    x = (x | (x >> 16)) & 0x00000000ffffffffULL;
-    return static_cast<uint32_t>(x);
-  };
-  *black = squeeze(lo & ~hi);
-  *white = squeeze(hi & ~lo);
-}
-
 }  // namespace
 
 SquareSet GetLegalMovesMask(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
                             uint32_t oppbits_low) {
   const uint64_t moves =
-      LegalMoves(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+      LegalMoveSet(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
   return SquareSet{static_cast<uint32_t>(moves >> 32), static_cast<uint32_t>(moves)};
 }
 
@@ -94,8 +41,10 @@ int CountMobilityScaled(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppb
 }
 
 void CLogika::BoardToBitboards(SquareSet* black, SquareSet* white) {
-  FourFiles(1, &black->low, &white->low);
-  FourFiles(5, &black->high, &white->high);
+  uint64_t b, w;
+  PositionBitboards(&b, &w);
+  *black = SquareSet{static_cast<uint32_t>(b >> 32), static_cast<uint32_t>(b)};
+  *white = SquareSet{static_cast<uint32_t>(w >> 32), static_cast<uint32_t>(w)};
 }
 
 void CLogika::BoardToMoverBitboards(SquareSet* mover, SquareSet* other) {

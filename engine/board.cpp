@@ -13,21 +13,6 @@ int m_pocetB;
 int m_prazdnedalsi[65];
 int m_emptyPrev[65];
 
-// clang-format off
-const int PoleToSquare[64] = {
-    0,  7, 56, 63,                    // A8 A1 H8 H1
-    18, 21, 42, 45,                   // C6 C3 F6 F3
-    3,  4, 24, 31, 32, 39, 59, 60,    // A5 A4 D8 D1 E8 E1 H5 H4
-    2,  5, 16, 23, 40, 47, 58, 61,    // A6 A3 C8 C1 F8 F1 H6 H3
-    19, 20, 26, 29, 34, 37, 43, 44,   // C5 C4 D6 D3 E6 E3 F5 F4
-    11, 12, 25, 30, 33, 38, 51, 52,   // B5 B4 D7 D2 E7 E2 G5 G4
-    10, 13, 17, 22, 41, 46, 50, 53,   // B6 B3 C7 C2 F7 F2 G6 G3
-    1,  6,  8, 15, 48, 55, 57, 62,    // A7 A2 B8 B1 G8 G1 H7 H2
-    9, 14, 49, 54,                    // B7 B2 G7 G2
-    27, 28, 35, 36,                   // D5 D4 E5 E4
-};
-// clang-format on
-
 int m_poleRow[65];
 int m_poleCol[65];
 

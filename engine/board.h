@@ -40,7 +40,20 @@ extern int m_emptyPrev[65];
 
 // Pole p (1..64) is a square's place in the engine's move-ordering order:
 // corners first, X-squares at 57..60, the centre at 61..64.
-extern const int PoleToSquare[64];
+// clang-format off
+inline constexpr int PoleToSquare[64] = {
+    0,  7, 56, 63,                    // A8 A1 H8 H1
+    18, 21, 42, 45,                   // C6 C3 F6 F3
+    3,  4, 24, 31, 32, 39, 59, 60,    // A5 A4 D8 D1 E8 E1 H5 H4
+    2,  5, 16, 23, 40, 47, 58, 61,    // A6 A3 C8 C1 F8 F1 H6 H3
+    19, 20, 26, 29, 34, 37, 43, 44,   // C5 C4 D6 D3 E6 E3 F5 F4
+    11, 12, 25, 30, 33, 38, 51, 52,   // B5 B4 D7 D2 E7 E2 G5 G4
+    10, 13, 17, 22, 41, 46, 50, 53,   // B6 B3 C7 C2 F7 F2 G6 G3
+    1,  6,  8, 15, 48, 55, 57, 62,    // A7 A2 B8 B1 G8 G1 H7 H2
+    9, 14, 49, 54,                    // B7 B2 G7 G2
+    27, 28, 35, 36,                   // D5 D4 E5 E4
+};
+// clang-format on
 extern int m_poleRow[65];  // pole -> x - 1
 extern int m_poleCol[65];  // pole -> y - 1
 
@@ -55,6 +68,44 @@ inline int AntiDiagPos(int xm, int ym) { return xm < ym ? xm : ym; }
 
 // The 2-bit field of square (xm, ym), read from the file word.
 inline int SquareCode(int xm, int ym) { return (m_r[xm + 1] >> (2 * ym)) & 3; }
+
+// Where square b = 8 * xm + ym lies in the four arrays: the word's index and
+// the field's shift, for the moves' per-disc updates.
+struct SquareLines {
+  uint8_t file, fileShift, rank, rankShift, diag, diagShift, anti, antiShift;
+};
+struct SquareLineTable {
+  SquareLines at[64];
+  constexpr SquareLineTable() : at() {
+    for (int b = 0; b < 64; ++b) {
+      const int xm = b >> 3, ym = b & 7;
+      at[b] = {
+          static_cast<uint8_t>(xm + 1),      static_cast<uint8_t>(2 * ym),
+          static_cast<uint8_t>(ym),          static_cast<uint8_t>(2 * xm),
+          static_cast<uint8_t>(xm + ym),     static_cast<uint8_t>(2 * (xm < 7 - ym ? xm : 7 - ym)),
+          static_cast<uint8_t>(xm - ym + 7), static_cast<uint8_t>(2 * (xm < ym ? xm : ym))};
+    }
+  }
+};
+inline constexpr SquareLineTable kSquareLines;
+
+// XOR a field value into square b of all four arrays.
+inline void XorSquareBit(int b, int v) {
+  const SquareLines& s = kSquareLines.at[b];
+  m_r[s.file] ^= v << s.fileShift;
+  m_cols[s.rank] ^= v << s.rankShift;
+  m_diags[s.diag] ^= v << s.diagShift;
+  m_antiDiags[s.anti] ^= v << s.antiShift;
+}
+
+// OR a field value into square b of all four arrays.
+inline void OrSquareBit(int b, int v) {
+  const SquareLines& s = kSquareLines.at[b];
+  m_r[s.file] |= v << s.fileShift;
+  m_cols[s.rank] |= v << s.rankShift;
+  m_diags[s.diag] |= v << s.diagShift;
+  m_antiDiags[s.anti] |= v << s.antiShift;
+}
 
 // XOR / OR / AND-NOT a field value into square (xm, ym) of all four arrays.
 inline void XorSquare(int xm, int ym, int v) {

@@ -13,6 +13,16 @@
 
 namespace {
 
+// The discs turned by the side to move on `pole`, with its discs after the
+// move in `after` (and in g_flips).
+inline int TryMove(int pole, uint32_t myHigh, uint32_t myLow, uint32_t oppHigh, uint32_t oppLow,
+                   uint64_t* after) {
+  return PlayOnBitboards(pole, JoinWords(myHigh, myLow), JoinWords(oppHigh, oppLow), after);
+}
+
+inline uint32_t HighWord(uint64_t b) { return static_cast<uint32_t>(b >> 32); }
+inline uint32_t LowWord(uint64_t b) { return static_cast<uint32_t>(b); }
+
 // Predecessor of `pole` in the empty list, or -1 when it is not there.
 inline int FindInEmptyList(int pole) {
   int ppole = 0;
@@ -65,18 +75,18 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
     if (m_stop == 0 && m_useHash == 1 && m_endHash) StoreEndgameHash(m_endHash, p, v, m, b);
   };
 
-  // The child just played (its move turned f discs and left the mover's
-  // discs in g_flips): the table's value when it settles the window, else the
-  // child's search, stored.
-  auto child = [&](int f, int childHint) {
-    const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
-    const uint32_t fh = g_flips.high, fl = g_flips.low;
+  // The child just played (its move turned f discs and left the mover with
+  // `after`): the table's value when it settles the window, else the child's
+  // search, stored.
+  auto child = [&](int f, uint64_t after, int childHint) {
+    const uint32_t fh = HighWord(after), fl = LowWord(after);
+    const uint32_t ch = oppbits_high & ~fh, cl = oppbits_low & ~fl;
     HashProbe p;
     ProbeEndgameHash(&p, ch, cl, fh, fl);
     int v;
     if (!TableValue(p, maxvysl, beta, &v)) {
-      v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, childHint, ch, cl, fh, fl,
-                        -(diff + 2 * f + 1), empties - 1);
+      v = -SolveEndgame(-beta, -maxvysl, 0, &p.pole, childHint, ch, cl, fh, fl, -(diff + 2 * f + 1),
+                        empties - 1);
       store(p, v, maxvysl, beta);
     }
     return v;
@@ -87,12 +97,12 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
   if (first) {
     const int ppole = FindInEmptyList(first);
     if (ppole >= 0) {
-      const int f =
-          TestFlips_bitboard_Pole[first](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      uint64_t after;
+      const int f = TryMove(first, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);
       if (f > 0) {
         jdehrat = 1;
         m_prazdnedalsi[ppole] = m_prazdnedalsi[first];
-        const int v = child(f, 0);
+        const int v = child(f, after, 0);
         m_prazdnedalsi[ppole] = first;
         if (m_stop == 1) return alfa;
         if (v > maxvysl) {
@@ -107,12 +117,12 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
     // Expected to fail high: the moves in list order.
     for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
       if (pole == first) continue;
-      const int f =
-          TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      uint64_t after;
+      const int f = TryMove(pole, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);
       if (f == 0) continue;
       jdehrat = 1;
       m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
-      const int v = child(f, 1);
+      const int v = child(f, after, 1);
       m_prazdnedalsi[ppole] = pole;
       if (m_stop == 1) return maxvysl;
       if (v > maxvysl) {
@@ -131,38 +141,65 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
     int scores[kSolverMaxEmpties];
     HashProbe probes[kSolverMaxEmpties];
     int n = 0;
+    // First every move's child and its table slot, which starts on its way
+    // into the cache, with nothing counted or stored; g_flips is left as the
+    // moves tried in list order leave it.
+    struct Candidate {
+      int pole, ppole, f;
+      uint64_t mover;
+      uint32_t h1, h2;
+    };
+    Candidate candidates[kSolverMaxEmpties];
+    int m = 0;
+    uint64_t lastTried = JoinWords(g_flips.high, g_flips.low);
+    const uint64_t my = JoinWords(mybits_high, mybits_low);
     for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
       if (pole == first) continue;
-      const int f =
-          TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
-      if (f == 0) continue;
-      m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
+      if (!MayTurn(pole, opp)) {
+        lastTried = my | uint64_t{1} << PoleToSquare[pole - 1];
+        continue;
+      }
+      const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+      lastTried = r.after;
+      if (r.count == 0) continue;
+      Candidate& c = candidates[m++];
+      c = {pole, ppole, r.count, r.after, 0, 0};
+      const uint64_t other = opp & ~r.after;
+      EndgameHashes(HighWord(other), LowWord(other), HighWord(r.after), LowWord(r.after), &c.h1,
+                    &c.h2);
+      PrefetchEndgameEntry(c.h1);
+    }
+    // Then each in turn as a move tried: counted, probed, cut off by its
+    // stored bound or scored.
+    for (int k = 0; k < m; ++k) {
+      const Candidate& c = candidates[k];
+      g_flips = SquareSet{HighWord(c.mover), LowWord(c.mover)};
+      m_prazdnedalsi[c.ppole] = m_prazdnedalsi[c.pole];
       PollNode();
-      const int iso = Parita_Pole[pole](occLow, occHigh) == 0;
-      const uint64_t mover = JoinWords(g_flips.high, g_flips.low);
-      const uint64_t other = opp & ~mover;
+      const int iso = Parita_Pole[c.pole](occLow, occHigh) == 0;
+      const uint64_t other = opp & ~c.mover;
       HashProbe& p = probes[n];
-      ProbeEndgameHash(&p, static_cast<uint32_t>(other >> 32), static_cast<uint32_t>(other),
-                       g_flips.high, g_flips.low);
+      ProbeEndgameHashOf(&p, c.h1, c.h2);
       if (p.upper > alfa && p.lower >= beta) {
-        m_prazdnedalsi[ppole] = pole;
+        m_prazdnedalsi[c.ppole] = c.pole;
         return beta;
       }
-      scores[n] = OrderingScore(w, f, iso, mover, other);
-      m_prazdnedalsi[ppole] = pole;
-      poles[n] = static_cast<unsigned char>(pole);
+      scores[n] = OrderingScore(w, c.f, iso, c.mover, other);
+      m_prazdnedalsi[c.ppole] = c.pole;
+      poles[n] = static_cast<unsigned char>(c.pole);
       ++n;
     }
+    g_flips = SquareSet{HighWord(lastTried), LowWord(lastTried)};
 
     for (int i = 0; i < n; ++i) {
       SelectNextRecord(i, n, poles, scores, probes);
       const int pole = poles[i];
       const int ppole = FindInEmptyList(pole);
-      const int f =
-          TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      uint64_t after;
+      const int f = TryMove(pole, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);
       jdehrat = 1;
-      const uint32_t ch = oppbits_high & ~g_flips.high, cl = oppbits_low & ~g_flips.low;
-      const uint32_t fh = g_flips.high, fl = g_flips.low;
+      const uint32_t fh = HighWord(after), fl = LowWord(after);
+      const uint32_t ch = oppbits_high & ~fh, cl = oppbits_low & ~fl;
       m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
       HashProbe& p = probes[i];
       int v;
@@ -211,9 +248,10 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
 
   int maxvysl = alfa;
   int jdehrat = 0;
-  // Searches the legal move on `pole` (predecessor ppole) that turns f discs.
-  auto child = [&](int ppole, int pole, int f) {
-    const uint32_t fh = g_flips.high, fl = g_flips.low;
+  // Searches the legal move on `pole` (predecessor ppole) that turns f discs
+  // and leaves the mover with `after`.
+  auto child = [&](int ppole, int pole, int f, uint64_t after) {
+    const uint32_t fh = HighWord(after), fl = LowWord(after);
     m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
     unsigned char none = 0;
     const int v = -SolveEndgame(-beta, -maxvysl, 0, &none, 0, oppbits_high & ~fh, oppbits_low & ~fl,
@@ -226,11 +264,11 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
   if (first) {
     const int ppole = FindInEmptyList(first);
     if (ppole >= 0) {
-      const int f =
-          TestFlips_bitboard_Pole[first](mybits_high, mybits_low, oppbits_high, oppbits_low);
+      uint64_t after;
+      const int f = TryMove(first, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);
       if (f > 0) {
         jdehrat = 1;
-        const int v = child(ppole, first, f);
+        const int v = child(ppole, first, f, after);
         if (m_stop == 1) return alfa;
         if (v > maxvysl) {
           if (v >= beta) return beta;
@@ -249,10 +287,11 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
        ppole = pole, pole = m_prazdnedalsi[pole], ++i) {
     if (pole == first || Parita_Pole[pole](occLow, occHigh) != 0) continue;
     isolated |= uint64_t{1} << i;
-    const int f = TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+    uint64_t after;
+    const int f = TryMove(pole, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);
     if (f == 0) continue;
     jdehrat = 1;
-    const int v = child(ppole, pole, f);
+    const int v = child(ppole, pole, f, after);
     if (v > maxvysl) {
       *bestPole = static_cast<unsigned char>(pole);
       if (v >= beta) return beta;
@@ -263,10 +302,11 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
   for (int ppole = 0, pole = m_prazdnedalsi[0]; pole;
        ppole = pole, pole = m_prazdnedalsi[pole], ++i) {
     if (pole == first || ((isolated >> i) & 1)) continue;
-    const int f = TestFlips_bitboard_Pole[pole](mybits_high, mybits_low, oppbits_high, oppbits_low);
+    uint64_t after;
+    const int f = TryMove(pole, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);
     if (f == 0) continue;
     jdehrat = 1;
-    const int v = child(ppole, pole, f);
+    const int v = child(ppole, pole, f, after);
     if (v > maxvysl) {
       *bestPole = static_cast<unsigned char>(pole);
       if (v >= beta) return beta;

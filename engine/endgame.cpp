@@ -20,12 +20,6 @@ namespace {
 inline uint32_t High(uint64_t b) { return static_cast<uint32_t>(b >> 32); }
 inline uint32_t Low(uint64_t b) { return static_cast<uint32_t>(b); }
 
-// f discs turned on `pole` by the side to move; g_flips holds its discs after.
-inline int Play(int pole, uint64_t my, uint64_t opp) {
-  return TestFlips_bitboard_Pole[pole](High(my), Low(my), High(opp), Low(opp));
-}
-inline uint64_t Flipped() { return JoinWords(g_flips.high, g_flips.low); }
-
 // The most discs a move on `square` can turn: every disc of its eight lines
 // but the one at the far end. 18 on a corner, 19 on a centre square.
 constexpr int MaxFlips(int square) {
@@ -85,14 +79,14 @@ int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff)
   const int p1 = m_prazdnedalsi[0], p2 = m_prazdnedalsi[p1];
   int maxvysl = alfa;
   int jdehrat = 0;
-  int f = Play(p1, my, opp);
+  uint64_t after;
+  int f = PlayOnBitboards(p1, my, opp, &after);
   if (f > 0) {
     jdehrat = 1;
     const int d = diff + 2 * f + 1;
     const int margin = kLastTwoCutMargin[p2];
     if (d > beta + margin) return beta;
     if (d >= maxvysl - margin) {
-      const uint64_t after = Flipped();
       const int s =
           LastSquareScore(d, beta, p2, opp & ~after, after, e.m_wipeoutScoring, e.m_pocetpozic);
       if (s > maxvysl) {
@@ -101,13 +95,12 @@ int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff)
       }
     }
   }
-  f = Play(p2, my, opp);
+  f = PlayOnBitboards(p2, my, opp, &after);
   if (f > 0) {
     const int d = diff + 2 * f + 1;
     const int margin = kLastTwoCutMargin[p1];
     if (d > beta + margin) return beta;
     if (d < maxvysl - margin) return maxvysl;
-    const uint64_t after = Flipped();
     const int s =
         LastSquareScore(d, beta, p1, opp & ~after, after, e.m_wipeoutScoring, e.m_pocetpozic);
     return s > maxvysl ? s : maxvysl;
@@ -126,10 +119,10 @@ int LastThree(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int dif
   int maxvysl = alfa;
   int jdehrat = 0;
   for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
-    const int f = Play(pole, my, opp);
+    uint64_t after;
+    const int f = PlayOnBitboards(pole, my, opp, &after);
     if (f == 0) continue;
     jdehrat = 1;
-    const uint64_t after = Flipped();
     m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
     const int vysledek = -LastTwo<0>(e, -beta, -maxvysl, opp & ~after, after, -(diff + 2 * f + 1));
     m_prazdnedalsi[ppole] = pole;
@@ -152,10 +145,10 @@ int FewEmpties(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int di
   int maxvysl = alfa;
   int jdehrat = 0;
   for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
-    const int f = Play(pole, my, opp);
+    uint64_t after;
+    const int f = PlayOnBitboards(pole, my, opp, &after);
     if (f == 0) continue;
     jdehrat = 1;
-    const uint64_t after = Flipped();
     m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
     const int childDiff = -(diff + 2 * f + 1);
     const int vysledek =

@@ -8,8 +8,44 @@
 #include <cstdint>
 
 #include "engine/bitboard.h"
+#include "engine/flips.h"
 #include "engine/linecodes.h"
 #include "engine/types.h"
+
+// The squares around each pole's square: a move there turns a disc only when
+// one of them holds an opponent's disc, so a pole without one is skipped
+// without trying the move (slot 0 is empty).
+struct PoleNeighbourTable {
+  uint64_t around[65];
+  constexpr PoleNeighbourTable() : around() {
+    for (int pole = 1; pole <= 64; ++pole) {
+      const int b = PoleToSquare[pole - 1], x = b >> 3, y = b & 7;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if ((dx || dy) && x + dx >= 0 && x + dx < 8 && y + dy >= 0 && y + dy < 8)
+            around[pole] |= uint64_t{1} << (8 * (x + dx) + y + dy);
+    }
+  }
+};
+inline constexpr PoleNeighbourTable kPoleNeighbours;
+
+inline bool MayTurn(int pole, uint64_t opp) { return (opp & kPoleNeighbours.around[pole]) != 0; }
+
+// The move of the side with `my` on `pole`: the discs it turns (0 when it is
+// illegal), with the mover's discs after it in `after` and in g_flips, as
+// TestFlips_bitboard_Pole leaves them. The solvers take `after` from here and
+// never read g_flips back.
+inline int PlayOnBitboards(int pole, uint64_t my, uint64_t opp, uint64_t* after) {
+  if (!MayTurn(pole, opp)) {
+    *after = my | uint64_t{1} << PoleToSquare[pole - 1];
+    g_flips = SquareSet{static_cast<uint32_t>(*after >> 32), static_cast<uint32_t>(*after)};
+    return 0;
+  }
+  const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+  g_flips = SquareSet{static_cast<uint32_t>(r.after >> 32), static_cast<uint32_t>(r.after)};
+  *after = r.after;
+  return r.count;
+}
 
 // The deep solver keeps one record per move on the stack; the midgame search
 // hands the solver no position with more empty squares than this, and the

@@ -17,7 +17,17 @@ using TestFlipsFunction = int (*)(uint32_t mybits_high, uint32_t mybits_low, uin
 // square, every square but the mover's holding the opponent.
 using LastEmptyFlipCountFunction = int (*)(uint32_t mybits_high, uint32_t mybits_low);
 
+// The work of a TestFlips_bitboard_ member with both results in registers:
+// the mover's discs after the move (the square included) and the number of
+// discs turned. The solvers call it and leave g_flips as the member would.
+struct MoveFlipsResult {
+  uint64_t after;
+  int count;
+};
+using MoveFlipsFunction = MoveFlipsResult (*)(uint64_t my, uint64_t opp);
+
 extern const TestFlipsFunction TestFlips_bitboard_Pole[65];
+extern const MoveFlipsFunction MoveFlips_Pole[65];
 extern const LastEmptyFlipCountFunction LastEmptyFlipCount_Pole[65];
 
 // The mover's discs after the last TestFlips_bitboard_ call.

@@ -17,6 +17,9 @@
 #include "engine/linetables.h"
 #include "engine/types.h"
 
+struct KeptPosition;
+struct MovePreview;
+
 constexpr int kScriptRoom = 1000;     // positions of a loaded endgame script
 constexpr int kScriptLineRoom = 100;  // result lines of a script run
 constexpr int kScriptLineLength = 100;
@@ -43,6 +46,11 @@ class CLogika {
 
   // --- making and taking back moves (makemove.cpp) ---
   int PlayMoveOnLines(int pole, UndoRecord& rec);
+  // The kept copy of the position on the board when it holds its hashes and
+  // indices, else nullptr; then PreviewMove tells what a move on `pole` leads
+  // to without making it (0 flips: an illegal move).
+  const KeptPosition* PreviewablePosition();
+  void PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) const;
   void TakeBackMove(const UndoRecord& rec);  // the search's take-back
   int StepMoves(int n);
 
@@ -101,8 +109,39 @@ class CLogika {
   void AllocateHashTables();  // (re)allocates both tables at m_hashBits
   void ReallocateHashIfChanged();
   HashProbe* ProbeMidgameHash(HashProbe* out, int mode);
+  // The same probe for a position given by its hashes before the side to move.
+  HashProbe* ProbeMidgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2, int side, int mode);
+  // Starts bringing that position's table entry into the cache.
+  void PrefetchMidgameEntry(uint32_t h1, uint32_t h2, int side, int mode) const {
+    if (!m_midHash) return;
+    if (side == 1) {
+      h1 ^= m_hashSideKey;
+      h2 ^= m_hashSideKey;
+    }
+    const uint32_t index = (mode == 0 ? h2 : h1 >> 4) & static_cast<uint32_t>(m_hashMask);
+    __builtin_prefetch(&m_midHash[index]);
+  }
+  // The two midgame hashes of eight file words, before the side to move.
+  void FileWordHashes(const int* files, uint32_t* h1, uint32_t* h2) const {
+    uint32_t a = 0, b = 0;
+    for (int x = 0; x < 8; ++x) {
+      const uint32_t word = static_cast<uint32_t>(files[x]);
+      a ^= m_hashKeys[x][0] * word;
+      b ^= m_hashKeys[x][1] * word;
+    }
+    *h1 = a;
+    *h2 = b;
+  }
   HashProbe* ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                               uint32_t other_high, uint32_t other_low);
+  // The endgame probe in two steps: the two hashes of the four words, then
+  // the probe of the slot they name; between them the slot can be fetched.
+  void EndgameHashes(uint32_t my_high, uint32_t my_low, uint32_t other_high, uint32_t other_low,
+                     uint32_t* h1, uint32_t* h2) const;
+  HashProbe* ProbeEndgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2);
+  void PrefetchEndgameEntry(uint32_t h1) const {
+    if (m_endHash) __builtin_prefetch(&m_endHash[h1 & static_cast<uint32_t>(m_hashMask)]);
+  }
   int HashBoundCutoff(const HashProbe* probe, int alpha, int beta, int depth);
   // The store after a child search (not for values taken from the table); it
   // checks m_useHash, m_stop and the minimum depth itself.
@@ -120,6 +159,8 @@ class CLogika {
   void StabilityCutoff(int alpha, int* beta, int* cut);
   void SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, int* result);
   void UpdateSearchProgress(int move, int index, int count);
+  // The same for a move that leaves `empties` empty squares.
+  void UpdateSearchProgressAt(int move, int index, int count, int empties);
   int StaticEvaluation();
   // The same before truncation (EvaluateN's value is truncated all the same).
   double StaticValue();
@@ -165,6 +206,13 @@ class CLogika {
   void ClearEvalN();
   double EvaluateN();
   double EvaluateN2(int empties);
+  // EvaluateN2 of the position on the line words as the side to move sees it
+  // (negated for White), the search's value before truncation; it reads the
+  // indices off the lines itself and leaves PatternIndices alone.
+  double EvaluateN2ForMover(int empties);
+  // The same for packed kept indices (engine/keptposition.h) and the side to
+  // move `side`.
+  double EvaluateN2FromIndices(int empties, int side, const uint32_t* indices);
   double EvaluateN3Phase(int phase);
   double EvaluateN3();
   double EvaluateO();

@@ -1,58 +1,110 @@
 // Making a move on the line words with an undo record, taking it back, and
 // stepping back and forth through the game's history. PlayMoveOnLines and
-// TakeBackMove run at every node of the midgame search: eight bounded walks,
-// constant-time list edits, no allocation.
+// TakeBackMove run at every node of the midgame search: the turned discs of
+// each direction come from the position's kept bitboards and a ray mask, each
+// turned disc costs one table-driven update of the four arrays, the list edits
+// are constant-time, and nothing is allocated. A move also makes the kept copy
+// of the position it leaves (engine/keptposition.h); PreviewMove works that
+// copy out without making the move.
+#include <cstring>
+
+#include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/book.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 
 namespace {
 
-// As in movegen.cpp: squares beside the board read as empty, so walks stop at
-// the edge without bounds tests.
-inline int FileField(int xm, int ym) { return ((m_r[xm + 1] << 2) >> (2 * ym + 2)) & 3; }
+// The eight directions in the order the record lists their turned discs, as
+// steps (dx, dy) in x and y; a step of one in x is 8 square numbers.
+constexpr int kStepX[8] = {0, -1, 1, 0, 1, -1, 1, -1};
+constexpr int kStepY[8] = {1, 1, 1, -1, -1, -1, 0, 0};
 
-// Turns the run of opponent's discs from the neighbour in (dx, dy) when an
-// own disc closes it, nearest first, recording each turned disc.
-template <int dx, int dy>
-inline void FlipRun(int xm, int ym, int own, int opp, UndoRecord& rec, int& n) {
-  int x = xm + dx, y = ym + dy, run = 0;
-  while (FileField(x, y) == opp) {
-    x += dx;
-    y += dy;
-    ++run;
+// ray[d][b]: the squares beyond b in direction d, up to the edge; next[d][b]
+// the first of them (none when the square is on that edge).
+struct RayTable {
+  uint64_t ray[8][64];
+  uint64_t next[8][64];
+  constexpr RayTable() : ray(), next() {
+    for (int d = 0; d < 8; ++d)
+      for (int b = 0; b < 64; ++b) {
+        uint64_t r = 0, first = 0;
+        for (int x = (b >> 3) + kStepX[d], y = (b & 7) + kStepY[d];
+             x >= 0 && x < 8 && y >= 0 && y < 8; x += kStepX[d], y += kStepY[d]) {
+          if (!r) first = uint64_t{1} << (8 * x + y);
+          r |= uint64_t{1} << (8 * x + y);
+        }
+        ray[d][b] = r;
+        next[d][b] = first;
+      }
   }
-  if (run == 0 || FileField(x, y) != own) return;
-  x = xm;
-  y = ym;
-  for (int k = 0; k < run; ++k) {
-    x += dx;
-    y += dy;
-    XorSquare(x, y, 3);
-    rec[UndoRecord::kFlipX + n] = x;
-    rec[UndoRecord::kFlipY + n] = y;
+};
+constexpr RayTable kRays;
+
+// The run of opponent discs in direction d from square b, closed by an own
+// disc: the last square of the run as a square number, or -1 when nothing
+// turns. Along a ray the square numbers rise (d with a positive step) or fall,
+// so the first square that is not the opponent's is the lowest or highest of
+// the ray's non-opponent squares.
+template <int d>
+inline int RunEnd(int b, uint64_t my, uint64_t opp) {
+  constexpr int step = 8 * kStepX[d] + kStepY[d];
+  // Most directions fail at once: the neighbour is not the opponent's.
+  if (!(opp & kRays.next[d][b])) return -1;
+  const uint64_t ray = kRays.ray[d][b];
+  const uint64_t stop = ray & ~opp;
+  if (stop == 0) return -1;
+  const int first = step > 0 ? __builtin_ctzll(stop) : 63 - __builtin_clzll(stop);
+  if (first == b + step || !((my >> first) & 1)) return -1;
+  return first - step;
+}
+
+// Turns the run in direction d from square b that ends at `last`, nearest
+// first, recording each disc and adding it to `turned`.
+template <int d>
+inline void TurnRun(int b, int last, UndoRecord& rec, int& n, uint64_t& turned) {
+  constexpr int step = 8 * kStepX[d] + kStepY[d];
+  for (int t = b + step;; t += step) {
+    XorSquareBit(t, 3);
+    rec[UndoRecord::kFlipX + n] = t >> 3;
+    rec[UndoRecord::kFlipY + n] = t & 7;
+    turned |= uint64_t{1} << t;
     ++n;
+    if (t == last) break;
   }
+}
+
+template <int d>
+inline void FlipDirection(int b, uint64_t my, uint64_t opp, UndoRecord& rec, int& n,
+                          uint64_t& turned) {
+  const int last = RunEnd<d>(b, my, opp);
+  if (last >= 0) TurnRun<d>(b, last, rec, n, turned);
 }
 
 }  // namespace
 
 int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
   const int xm = m_poleRow[pole], ym = m_poleCol[pole];
-  const int s = m_naradeB, own = s + 1, opp = 2 - s;
+  const int s = m_naradeB, own = s + 1;
   rec[UndoRecord::kWhiteBefore] = m_pocetB;
   rec[UndoRecord::kMoveX] = xm;
   rec[UndoRecord::kMoveY] = ym;
+  const KeptPosition& kept = PositionKept();
+  const uint64_t black = kept.black, white = kept.white;
+  const uint64_t my = s == 1 ? white : black, opp = s == 1 ? black : white;
+  const int b = 8 * xm + ym;
   int n = 0;
+  uint64_t turned = 0;
   // The order fixes the order of the record's turned discs.
-  FlipRun<0, 1>(xm, ym, own, opp, rec, n);
-  FlipRun<-1, 1>(xm, ym, own, opp, rec, n);
-  FlipRun<1, 1>(xm, ym, own, opp, rec, n);
-  FlipRun<0, -1>(xm, ym, own, opp, rec, n);
-  FlipRun<1, -1>(xm, ym, own, opp, rec, n);
-  FlipRun<-1, -1>(xm, ym, own, opp, rec, n);
-  FlipRun<1, 0>(xm, ym, own, opp, rec, n);
-  FlipRun<-1, 0>(xm, ym, own, opp, rec, n);
+  FlipDirection<0>(b, my, opp, rec, n, turned);
+  FlipDirection<1>(b, my, opp, rec, n, turned);
+  FlipDirection<2>(b, my, opp, rec, n, turned);
+  FlipDirection<3>(b, my, opp, rec, n, turned);
+  FlipDirection<4>(b, my, opp, rec, n, turned);
+  FlipDirection<5>(b, my, opp, rec, n, turned);
+  FlipDirection<6>(b, my, opp, rec, n, turned);
+  FlipDirection<7>(b, my, opp, rec, n, turned);
   rec[UndoRecord::kFlips] = n;
   if (n == 0) return 0;
 
@@ -62,7 +114,39 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
     m_pocetB -= n;
   rec[UndoRecord::kPole] = pole;
   --m_cislotahu;
-  OrSquare(xm, ym, own);
+  OrSquareBit(b, own);
+  // The child's copy, made from this one: its bitboards and, when this copy
+  // has them, its indices changed digit by digit. The copy stands unless the
+  // move went onto an occupied square (a replayed record can): then only the
+  // file words tell what stands there.
+  KeptPosition& child = KeptSlot(m_cislotahu);
+  const uint64_t square = uint64_t{1} << b;
+  const uint64_t mine = my | turned | square, theirs = opp & ~turned;
+  // The board's file words as just written, read one word at a time so that
+  // each read takes the value straight from its store.
+  const volatile int* const files = m_r + 1;
+  for (int i = 0; i < 8; ++i) child.files[i] = files[i];
+  child.black = s == 1 ? theirs : mine;
+  child.white = s == 1 ? mine : theirs;
+  // The child's hashes, and its table entry on its way into the cache while
+  // the rest of the move is made, when this position was probed.
+  child.keyKept = kept.keyKept;
+  if (kept.keyKept) {
+    FileWordHashes(child.files, &child.key[0], &child.key[1]);
+    PrefetchMidgameEntry(child.key[0], child.key[1], 1 - s, m_endgameMode);
+  }
+  child.indicesKept = kept.indicesKept;
+  if (kept.indicesKept) {
+    std::memcpy(child.indices, kept.indices, sizeof(uint32_t) * kBaseInstances);
+    if (s == 1)
+      for (uint64_t t = turned; t; t &= t - 1)
+        TurnSquareInIndices<true>(child.indices, __builtin_ctzll(t));
+    else
+      for (uint64_t t = turned; t; t &= t - 1)
+        TurnSquareInIndices<false>(child.indices, __builtin_ctzll(t));
+    PlaceSquareInIndices(child.indices, b, s);
+  }
+  if ((black | white) & square) child.files[0] = -1;
   m_naradeB = 1 - s;
   m_prazdnedalsi[m_emptyPrev[pole]] = m_prazdnedalsi[pole];
   m_emptyPrev[m_prazdnedalsi[pole]] = m_emptyPrev[pole];
@@ -71,17 +155,66 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
 
 void CLogika::TakeBackMove(const UndoRecord& rec) {
   const int xm = rec[UndoRecord::kMoveX], ym = rec[UndoRecord::kMoveY];
+  const int b = 8 * xm + ym;
   // The side that made the move, whatever passes came after it.
-  const int mover = SquareCode(xm, ym) - 1;
+  const int code = SquareCode(xm, ym);
   ++m_cislotahu;
-  ClearSquare(xm, ym);
+  XorSquareBit(b, code);  // clears the square
   for (int k = 0, n = rec[UndoRecord::kFlips]; k < n; ++k)
-    XorSquare(rec[UndoRecord::kFlipX + k], rec[UndoRecord::kFlipY + k], 3);
+    XorSquareBit(8 * rec[UndoRecord::kFlipX + k] + rec[UndoRecord::kFlipY + k], 3);
   m_pocetB = rec[UndoRecord::kWhiteBefore];
-  m_naradeB = mover;
+  m_naradeB = code - 1;
   const int q = rec[UndoRecord::kPole];
   m_emptyPrev[m_prazdnedalsi[q]] = q;
   m_prazdnedalsi[m_emptyPrev[q]] = q;
+}
+
+namespace {
+
+// The run in direction d from square b: its number of discs, added to
+// `turned`.
+template <int d>
+inline int RunInDirection(int b, uint64_t my, uint64_t opp, uint64_t& turned) {
+  constexpr int step = 8 * kStepX[d] + kStepY[d];
+  const int last = RunEnd<d>(b, my, opp);
+  if (last < 0) return 0;
+  const int n = (last - b) / step;
+  for (int k = 1, t = b + step; k <= n; ++k, t += step) turned |= uint64_t{1} << t;
+  return n;
+}
+
+}  // namespace
+
+const KeptPosition* CLogika::PreviewablePosition() {
+  const KeptPosition& k = KeptSlot(m_cislotahu);
+  return k.keyKept && k.indicesKept && HoldsFileWords(k) ? &k : nullptr;
+}
+
+void CLogika::PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) const {
+  const int xm = m_poleRow[pole], ym = m_poleCol[pole];
+  const int s = m_naradeB, own = s + 1;
+  const uint64_t my = s == 1 ? kept.white : kept.black, opp = s == 1 ? kept.black : kept.white;
+  const int b = 8 * xm + ym;
+  uint64_t turned = 0;
+  const int n = RunInDirection<0>(b, my, opp, turned) + RunInDirection<1>(b, my, opp, turned) +
+                RunInDirection<2>(b, my, opp, turned) + RunInDirection<3>(b, my, opp, turned) +
+                RunInDirection<4>(b, my, opp, turned) + RunInDirection<5>(b, my, opp, turned) +
+                RunInDirection<6>(b, my, opp, turned) + RunInDirection<7>(b, my, opp, turned);
+  out->flips = n;
+  if (n == 0) return;
+  int files[8];
+  for (int i = 0; i < 8; ++i)
+    files[i] = kept.files[i] ^ kFieldSpread.turn[(turned >> (8 * i)) & 0xff];
+  files[xm] |= own << (2 * ym);
+  FileWordHashes(files, &out->key[0], &out->key[1]);
+  std::memcpy(out->indices, kept.indices, sizeof(uint32_t) * kBaseInstances);
+  if (s == 1)
+    for (uint64_t t = turned; t; t &= t - 1)
+      TurnSquareInIndices<true>(out->indices, __builtin_ctzll(t));
+  else
+    for (uint64_t t = turned; t; t &= t - 1)
+      TurnSquareInIndices<false>(out->indices, __builtin_ctzll(t));
+  PlaceSquareInIndices(out->indices, b, s);
 }
 
 // Go back replays nothing of its own: it takes back the game's records. Go

@@ -9,6 +9,7 @@
 
 #include "engine/bitboard.h"
 #include "engine/hostlink.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
 #include "engine/stability.h"
@@ -25,9 +26,7 @@ inline int DiscsOfSideToMove() { return m_naradeB == 1 ? m_pocetB : 64 - m_cislo
 double CLogika::StaticValue() {
   const int e = m_cislotahu;
   if (e > 45) return std::trunc(EvaluateN());
-  ComputePatternIndices();
-  const double v = EvaluateN2(e);
-  return m_naradeB == 1 ? -v : v;
+  return EvaluateN2ForMover(e);
 }
 
 int CLogika::StaticEvaluation() { return static_cast<int>(StaticValue()); }
@@ -122,7 +121,11 @@ void CLogika::SelectivePrune(int alpha, int beta, int v, int* cut, int* selOut, 
 }
 
 void CLogika::UpdateSearchProgress(int move, int index, int count) {
-  const int k = m_rootEmpties - m_cislotahu;
+  UpdateSearchProgressAt(move, index, count, m_cislotahu);
+}
+
+void CLogika::UpdateSearchProgressAt(int move, int index, int count, int empties) {
+  const int k = m_rootEmpties - empties;
   if (k == 1) {
     m_plyOneMove = move;
     m_progressCounts[0] = index + 1;
@@ -201,9 +204,66 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
   MoveCode best = m_moveList[0];
   const bool analysing = endgameRoot && g_trainingMode == 1;
 
+  // At the last ply of a midgame pass the children are evaluated where they
+  // stand: each is worked out from this position's kept copy without making
+  // the move, whenever the copy has what that needs, the child is within the
+  // pattern evaluation's range and its node does not poll (a poll runs with
+  // the child on the board).
+  const KeptPosition* const previewable =
+      depth == 1 && !endgame && e >= 2 && e - 1 <= 45 ? PreviewablePosition() : nullptr;
+
+  // The next child is worked out one step ahead, so that its table entry is
+  // on its way into the cache while this one is finished.
+  MovePreview previews[2];
+  int previewed = -1;  // the child in previews[previewed & 1]
+  auto preview = [&](int k) {
+    MovePreview& p = previews[k & 1];
+    PreviewMove(*previewable, PoleOfSquare(moves[k] / 10, moves[k] % 10), &p);
+    if (p.flips > 0) PrefetchMidgameEntry(p.key[0], p.key[1], 1 - m_naradeB, 0);
+    previewed = k;
+  };
+
   for (int i = 0; i < count; ++i) {
     const MoveCode move = moves[i];
     const int pole = PoleOfSquare(move / 10, move % 10);
+    if (previewable && m_pocetpozic + 1 <= m_nodesAtLastCheck + m_checkInterval) {
+      if (previewed != i) preview(i);
+      const MovePreview& child = previews[i & 1];
+      if (i + 1 < count) preview(i + 1);
+      if (child.flips > 0) {
+        UpdateSearchProgressAt(move, i, count, e - 1);
+        HashProbe probe;
+        ProbeMidgameHashOf(&probe, child.key[0], child.key[1], 1 - m_naradeB, 0);
+        const int h = HashBoundCutoff(&probe, a, beta, 0);
+        int f;
+        if (h != kHashNoCutoff) {
+          f = h;
+          sel = SelectivityLevels[probe.cls];
+        } else {
+          // The child's node: counted, full width, its static value.
+          ++m_pocetpozic;
+          sel = kFullWidth;
+          f = -static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
+        }
+        if (f >= beta || sel < *selOut) *selOut = sel;
+        if (m_stop) {  // raised before this node's moves, by the ordering's polls
+          m_selectedMove = best;
+          return a;
+        }
+        if (ply == 0) {
+          m_bestValue = f >= a ? f : a;
+          if (f >= a) m_shownSelectivity = m_selectivity;
+        }
+        if (f > a) {
+          *bestPole = static_cast<unsigned char>(pole);
+          best = move;
+          m_selectedMove = move;
+          if (f >= beta) return beta;
+          a = f;
+        }
+        continue;
+      }
+    }
     UndoRecord rec;
     PlayMoveOnLines(pole, rec);
     UpdateSearchProgress(move, i, count);

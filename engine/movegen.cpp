@@ -1,9 +1,13 @@
 // The legal moves of the side to move, listed from the line words in the
 // engine's fixed order: from the per-line move masks while four or fewer discs
-// stand (the start's file-then-rank order), otherwise along the empty list in
-// pole order. Runs at every node of the midgame search: table lookups and
-// short walks only, no allocation.
+// stand (the start's file-then-rank order), otherwise in pole order. Runs at
+// every node of the midgame search: the legal squares come as one set from
+// the position's bitboards and are listed by pole, with no walk of the empty
+// list and no per-square test. IsLegalMove tests one square on the file
+// words.
+#include "engine/bitboard.h"
 #include "engine/board.h"
+#include "engine/keptposition.h"
 #include "engine/linecodes.h"
 #include "engine/logika.h"
 
@@ -29,6 +33,21 @@ inline bool Captures(int xm, int ym, int own, int opp) {
   } while (f == opp);
   return f == own;
 }
+
+// Square b's bit in the set of poles (pole p at bit p - 1), and each pole's
+// move code.
+struct PoleOrderTables {
+  uint64_t poleBit[64];
+  uint8_t moveCode[64];
+  constexpr PoleOrderTables() : poleBit(), moveCode() {
+    for (int p = 1; p <= 64; ++p) {
+      const int b = PoleToSquare[p - 1];
+      poleBit[b] = uint64_t{1} << (p - 1);
+      moveCode[p - 1] = static_cast<uint8_t>(((b >> 3) + 1) * 10 + (b & 7) + 1);
+    }
+  }
+};
+constexpr PoleOrderTables kPoleOrder;
 
 // Length of diagonal or anti-diagonal line d (0..14).
 constexpr int kDiagLength[15] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1};
@@ -105,10 +124,16 @@ void CLogika::GenerateLegalMoves() {
     for (int line = 2; line <= 12; ++line) list(m_antiDiags[line], kDiagLength[line], line, 4);
     return;
   }
-  const int s = m_naradeB;
-  for (int q = m_prazdnedalsi[0]; q != 0; q = m_prazdnedalsi[q])
-    if (LegalAt(m_poleRow[q], m_poleCol[q], s))
-      m_moveList[m_moveCount++] = (m_poleRow[q] + 1) * 10 + m_poleCol[q] + 1;
+  uint64_t black, white;
+  PositionBitboards(&black, &white);
+  uint64_t legal = m_naradeB == 1 ? LegalMoveSet(white, black) : LegalMoveSet(black, white);
+  // The legal squares re-sorted into pole order, then listed.
+  uint64_t byPole = 0;
+  for (; legal; legal &= legal - 1) byPole |= kPoleOrder.poleBit[__builtin_ctzll(legal)];
+  int n = 0;
+  for (; byPole; byPole &= byPole - 1)
+    m_moveList[n++] = kPoleOrder.moveCode[__builtin_ctzll(byPole)];
+  m_moveCount = n;
 }
 
 void CLogika::RefreshLegalMoves() { GenerateLegalMoves(); }

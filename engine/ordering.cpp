@@ -4,6 +4,7 @@
 #include "engine/ordering.h"
 
 #include "engine/bitboard.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/stability.h"
 #include "engine/tt.h"
@@ -32,12 +33,29 @@ int CLogika::OrderMovesPreSearch(int depth, int alpha, int beta, unsigned char* 
   int stabilities[kMaxMoves];
   for (int i = 0; i < count; ++i) moves[i] = m_moveList[i];
 
+  // In a midgame pass a move's score is its child's static value, worked out
+  // from this position's kept copy without making the move whenever the copy
+  // has what that needs, the child is within the pattern evaluation's range
+  // and its node does not poll (a poll runs with the child on the board).
+  const KeptPosition* const previewable =
+      !endgame && e >= 2 && e - 1 <= 45 ? PreviewablePosition() : nullptr;
+
   for (int i = 0; i < count; ++i) {
     scores[i] = kOrderNoScore;
     const int pole = PoleOfSquare(moves[i] / 10, moves[i] % 10);
     if (pole == *bestPole) {
       scores[i] = kOrderBestScore;
       continue;
+    }
+    if (previewable && m_pocetpozic + 1 <= m_nodesAtLastCheck + m_checkInterval) {
+      MovePreview child;
+      PreviewMove(*previewable, pole, &child);
+      if (child.flips > 0) {
+        ++m_pocetpozic;
+        scores[i] = static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
+        scores[i] = -scores[i];
+        continue;
+      }
     }
     UndoRecord rec;
     PlayMoveOnLines(pole, rec);

@@ -1,7 +1,9 @@
-// Pattern index builders, the colour-swap table and the index texts. Whole
-// lines come from LineIndexTable; blocks and odd squares are read digit by
-// digit from the file words, with the squares taken from the instance table at
-// compile time, so the builders are straight-line code.
+// Pattern index builders, the colour-swap table and the index texts. The
+// search's builder reads every instance off the four line-word arrays, a few
+// byte lookups per line (VisitBaseIndices). The builder of all instances
+// reads m_r alone: file lines through LineIndexTable, everything else digit by
+// digit from the file words, with the squares taken from the instance table
+// at compile time, so both builders are straight-line code.
 #include "engine/patterns.h"
 
 #include <utility>
@@ -11,6 +13,8 @@
 
 int PatternIndices[kAllInstances];
 int ColourSwapIndex[kColourSwapEntries];
+uint16_t LineIndexByColours[2][65536];
+uint16_t LineIndexReversed[2][65536];
 char PatternTexts[kBaseInstances][11];
 
 namespace {
@@ -57,65 +61,22 @@ void BuildColourSwapIndex() {
     ColourSwapIndex[i] = kSwappedDigit[i % 3] + (i < 3 ? 0 : 3 * ColourSwapIndex[i / 3]);
   for (int i = kTenDigits; i < kColourSwapEntries; ++i)
     ColourSwapIndex[i] = ColourSwapIndex[i % kTenDigits];
+
+  for (int w = 0; w < 65536; ++w) {
+    const int index = LineIndexTable[w];
+    LineIndexByColours[0][w] = static_cast<uint16_t>(index);
+    LineIndexByColours[1][w] = static_cast<uint16_t>(ColourSwapIndex[index]);
+  }
+  for (int w = 0; w < 65536; ++w) {
+    int reversed = 0;  // the word with its eight fields in the opposite order
+    for (int p = 0; p < 8; ++p) reversed |= ((w >> (2 * p)) & 3) << (2 * (7 - p));
+    LineIndexReversed[0][w] = LineIndexByColours[0][reversed];
+    LineIndexReversed[1][w] = LineIndexByColours[1][reversed];
+  }
 }
 
 void ComputePatternIndices() {
-  const int* const t = LineIndexTable;
-  const int b7 = (m_r[2] >> 2) & 3;
-  const int b2 = (m_r[2] >> 12) & 3;
-  const int g7 = (m_r[7] >> 2) & 3;
-  const int g2 = (m_r[7] >> 12) & 3;
-
-  int* const rc1 = PatternIndices + PatternFirst(kRC1);
-  rc1[0] = t[m_r[1]] + 6561 * b7 + 19683 * b2;
-  rc1[1] = t[m_r[8]] + 6561 * g7 + 19683 * g2;
-  rc1[2] = t[m_cols[0]] + 6561 * b7 + 19683 * g7;
-  rc1[3] = t[m_cols[7]] + 6561 * b2 + 19683 * g2;
-
-  int* const rc2 = PatternIndices + PatternFirst(kRC2);
-  rc2[0] = t[m_r[2]];
-  rc2[1] = t[m_r[7]];
-  rc2[2] = t[m_cols[1]];
-  rc2[3] = t[m_cols[6]];
-  int* const rc3 = PatternIndices + PatternFirst(kRC3);
-  rc3[0] = t[m_r[3]];
-  rc3[1] = t[m_r[6]];
-  rc3[2] = t[m_cols[2]];
-  rc3[3] = t[m_cols[5]];
-  int* const rc4 = PatternIndices + PatternFirst(kRC4);
-  rc4[0] = t[m_r[4]];
-  rc4[1] = t[m_r[5]];
-  rc4[2] = t[m_cols[3]];
-  rc4[3] = t[m_cols[4]];
-
-  PatternFromDigits<k3x3>();
-  PatternFromDigits<k2x5>();
-
-  // The diagonal of n squares: [0] anti-diagonal 15 - n, [1] anti-diagonal
-  // n - 1, [2] diagonal 15 - n, [3] diagonal n - 1.
-  int* const u8 = PatternIndices + PatternFirst(kU8);
-  u8[0] = t[m_antiDiags[7]];
-  u8[1] = t[m_diags[7]];
-  int* const u7 = PatternIndices + PatternFirst(kU7);
-  u7[0] = t[m_antiDiags[8]];
-  u7[1] = t[m_antiDiags[6]];
-  u7[2] = t[m_diags[8]];
-  u7[3] = t[m_diags[6]];
-  int* const u6 = PatternIndices + PatternFirst(kU6);
-  u6[0] = t[m_antiDiags[9]];
-  u6[1] = t[m_antiDiags[5]];
-  u6[2] = t[m_diags[9]];
-  u6[3] = t[m_diags[5]];
-  int* const u5 = PatternIndices + PatternFirst(kU5);
-  u5[0] = t[m_antiDiags[10]];
-  u5[1] = t[m_antiDiags[4]];
-  u5[2] = t[m_diags[10]];
-  u5[3] = t[m_diags[4]];
-  int* const u4 = PatternIndices + PatternFirst(kU4);
-  u4[0] = t[m_antiDiags[11]];
-  u4[1] = t[m_antiDiags[3]];
-  u4[2] = t[m_diags[11]];
-  u4[3] = t[m_diags[3]];
+  VisitBaseIndices<false>([](int i, int index) { PatternIndices[i] = index; });
 }
 
 void ComputeAllPatternIndices() {

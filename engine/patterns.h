@@ -6,6 +6,10 @@
 // tests are checked against it.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/board.h"
+
 enum PatternId : int {
   kRC1,
   kRC2,
@@ -155,6 +159,128 @@ void BuildColourSwapIndex();
 
 // The 46 base instances from the four line-word arrays; the search's builder.
 void ComputePatternIndices();
+
+// Base-3 digits of the four 2-bit fields of one byte of a line word, for the
+// builders that read whole lines: [colours][byte], colours 0 as on the board,
+// 1 with Black and White exchanged. `natural` reads field 0 as digit 0,
+// `reversed` field 3 as digit 0 (a line read from its far end).
+struct LineDigitTables {
+  uint8_t natural[2][256];
+  uint8_t reversed[2][256];
+
+  constexpr LineDigitTables() : natural(), reversed() {
+    for (int swap = 0; swap < 2; ++swap)
+      for (int v = 0; v < 256; ++v) {
+        int n = 0, r = 0;
+        for (int k = 3; k >= 0; --k) {
+          int c = (v >> (2 * k)) & 3;
+          if (swap && (c == 1 || c == 2)) c = 3 - c;
+          n = 3 * n + c;
+          int d = (v >> (2 * (3 - k))) & 3;
+          if (swap && (d == 1 || d == 2)) d = 3 - d;
+          r = 3 * r + d;
+        }
+        natural[swap][v] = static_cast<uint8_t>(n);
+        reversed[swap][v] = static_cast<uint8_t>(r);
+      }
+  }
+};
+inline constexpr LineDigitTables kLineDigits;
+
+// LineIndexTable as 16-bit values for each reading: [0][w] as on the board,
+// [1][w] with Black and White exchanged (0 for words holding the value 3).
+// LineIndexReversed the same with the fields read from position 7 down (field
+// 7 the lowest digit), for lines read from their far end. Built with
+// ColourSwapIndex.
+extern uint16_t LineIndexByColours[2][65536];
+extern uint16_t LineIndexReversed[2][65536];
+
+// The 46 base instances of the position on the line words, in the order of
+// PatternIndices: visit(i, index) for instance i = 0..45 in turn. With kSwap
+// the colours read exchanged (the indices of the side to move when White
+// moves). Whole lines are one lookup in LineIndexByColours; line ends and
+// the corner blocks are a few lookups in kLineDigits. Each index is handed on
+// as soon as it is known, so a visitor that sums weights keeps few values
+// alive.
+template <bool kSwap, class Visit>
+[[gnu::always_inline]] inline void VisitBaseIndices(Visit visit) {
+  const uint8_t* const lo = kLineDigits.natural[kSwap];
+  const uint8_t* const rev = kLineDigits.reversed[kSwap];
+  const uint16_t* const whole = LineIndexByColours[kSwap];
+  const uint16_t* const wholeReversed = LineIndexReversed[kSwap];
+  // Positions 0..7 of a word, position 0 the lowest digit.
+  auto line = [whole](int w) { return static_cast<int>(whole[w]); };
+  // Positions 0..4 of a, then 0..4 of b: the first eight fields as one word.
+  auto first5x2 = [lo, whole](int a, int b) {
+    return whole[(a & 0x3ff) | ((b & 0x3f) << 10)] + 6561 * lo[(b >> 6) & 0xf];
+  };
+  // Positions 7 down to 3 of a, then of b: the first eight read in one word
+  // from its far end.
+  auto last5x2 = [rev, wholeReversed](int a, int b) {
+    return wholeReversed[(a & 0xffc0) | ((b >> 10) & 0x3f)] + 6561 * rev[(b >> 2) & 0xf0];
+  };
+  // Positions 0..2, and 7 down to 5.
+  auto first3 = [lo](int w) { return static_cast<int>(lo[w & 0x3f]); };
+  auto last3 = [rev](int w) { return static_cast<int>(rev[(w >> 8) & 0xfc]); };
+  // The field at a position as a digit.
+  auto field = [lo](int w, int p) { return static_cast<int>(lo[(w >> (2 * p)) & 3]); };
+
+  const int r1 = m_r[1], r2 = m_r[2], r3 = m_r[3], r4 = m_r[4];
+  const int r5 = m_r[5], r6 = m_r[6], r7 = m_r[7], r8 = m_r[8];
+  const int c0 = m_cols[0], c1 = m_cols[1], c2 = m_cols[2], c3 = m_cols[3];
+  const int c4 = m_cols[4], c5 = m_cols[5], c6 = m_cols[6], c7 = m_cols[7];
+  const int b7 = field(r2, 1), b2 = field(r2, 6), g7 = field(r7, 1), g2 = field(r7, 6);
+
+  visit(0, line(r1) + 6561 * b7 + 19683 * b2);  // RC1
+  visit(1, line(r8) + 6561 * g7 + 19683 * g2);
+  visit(2, line(c0) + 6561 * b7 + 19683 * g7);
+  visit(3, line(c7) + 6561 * b2 + 19683 * g2);
+  visit(4, line(r2));  // RC2
+  visit(5, line(r7));
+  visit(6, line(c1));
+  visit(7, line(c6));
+  visit(8, line(r3));  // RC3
+  visit(9, line(r6));
+  visit(10, line(c2));
+  visit(11, line(c5));
+  visit(12, line(r4));  // RC4
+  visit(13, line(r5));
+  visit(14, line(c3));
+  visit(15, line(c4));
+  visit(16, first3(r1) + 27 * first3(r2) + 729 * first3(r3));  // 3x3
+  visit(17, first3(r8) + 27 * first3(r7) + 729 * first3(r6));
+  visit(18, last3(r1) + 27 * last3(r2) + 729 * last3(r3));
+  visit(19, last3(r8) + 27 * last3(r7) + 729 * last3(r6));
+  visit(20, first5x2(r1, r2));  // 2x5
+  visit(21, first5x2(r8, r7));
+  visit(22, last5x2(r1, r2));
+  visit(23, last5x2(r8, r7));
+  visit(24, first5x2(c0, c1));
+  visit(25, first5x2(c7, c6));
+  visit(26, last5x2(c0, c1));
+  visit(27, last5x2(c7, c6));
+  // The diagonal of n squares: [0] anti-diagonal 15 - n, [1] anti-diagonal
+  // n - 1, [2] diagonal 15 - n, [3] diagonal n - 1; the fields above a short
+  // diagonal's end are 0.
+  visit(28, line(m_antiDiags[7]));  // U8
+  visit(29, line(m_diags[7]));
+  visit(30, line(m_antiDiags[8]));  // U7
+  visit(31, line(m_antiDiags[6]));
+  visit(32, line(m_diags[8]));
+  visit(33, line(m_diags[6]));
+  visit(34, line(m_antiDiags[9]));  // U6
+  visit(35, line(m_antiDiags[5]));
+  visit(36, line(m_diags[9]));
+  visit(37, line(m_diags[5]));
+  visit(38, line(m_antiDiags[10]));  // U5
+  visit(39, line(m_antiDiags[4]));
+  visit(40, line(m_diags[10]));
+  visit(41, line(m_diags[4]));
+  visit(42, lo[m_antiDiags[11] & 0xff]);  // U4
+  visit(43, lo[m_antiDiags[3] & 0xff]);
+  visit(44, lo[m_diags[11] & 0xff]);
+  visit(45, lo[m_diags[3] & 0xff]);
+}
 // All 58 instances from m_r alone.
 void ComputeAllPatternIndices();
 

@@ -1,6 +1,7 @@
 // The two transposition tables: the midgame table of the alpha-beta search
 // and the endgame table of the deep solver, equal in size. Keys are fixed at
-// start-up; a position's hashes are recomputed from the board at every probe.
+// start-up; a position's midgame hashes are made by the move that led to it
+// (engine/keptposition.h), or from the board when no move did.
 #include "engine/tt.h"
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <ctime>
 #include <new>
 
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/random.h"
 
@@ -86,6 +88,7 @@ void CLogika::InitHashKeys() {
   const uint32_t hi = static_cast<uint32_t>(NextRandom());
   const uint32_t lo = static_cast<uint32_t>(NextRandom());
   m_hashSideKey = (hi << 10) + lo;
+  DropKeptKeys();
   SeedRandom(static_cast<unsigned>(std::time(nullptr)));
 }
 
@@ -113,13 +116,26 @@ void FillProbe(HashProbe* out, const HashEntry* table, int index, uint32_t check
 }  // namespace
 
 HashProbe* CLogika::ProbeMidgameHash(HashProbe* out, int mode) {
-  uint32_t h1 = 0, h2 = 0;
-  for (int x = 1; x <= 8; ++x) {
-    const uint32_t word = static_cast<uint32_t>(m_r[x]);
-    h1 ^= m_hashKeys[x - 1][0] * word;
-    h2 ^= m_hashKeys[x - 1][1] * word;
+  // The move that led here made the hashes; otherwise they come from the
+  // file words, and are kept for the moves from here.
+  uint32_t h1, h2;
+  KeptPosition& k = KeptSlot(m_cislotahu);
+  if (HoldsFileWords(k)) {
+    if (!k.keyKept) {
+      FileWordHashes(k.files, &k.key[0], &k.key[1]);
+      k.keyKept = 1;
+    }
+    h1 = k.key[0];
+    h2 = k.key[1];
+  } else {
+    FileWordHashes(m_r + 1, &h1, &h2);
   }
-  if (m_naradeB == 1) {
+  return ProbeMidgameHashOf(out, h1, h2, m_naradeB, mode);
+}
+
+HashProbe* CLogika::ProbeMidgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2, int side,
+                                       int mode) {
+  if (side == 1) {
     h1 ^= m_hashSideKey;
     h2 ^= m_hashSideKey;
   }
@@ -136,14 +152,26 @@ HashProbe* CLogika::ProbeMidgameHash(HashProbe* out, int mode) {
 
 HashProbe* CLogika::ProbeEndgameHash(HashProbe* out, uint32_t my_high, uint32_t my_low,
                                      uint32_t other_high, uint32_t other_low) {
+  uint32_t h1, h2;
+  EndgameHashes(my_high, my_low, other_high, other_low, &h1, &h2);
+  return ProbeEndgameHashOf(out, h1, h2);
+}
+
+void CLogika::EndgameHashes(uint32_t my_high, uint32_t my_low, uint32_t other_high,
+                            uint32_t other_low, uint32_t* h1, uint32_t* h2) const {
   const uint32_t parts[8] = {my_low & 0xffff,     my_high & 0xffff, other_low & 0xffff,
                              other_high & 0xffff, my_low >> 16,     my_high >> 16,
                              other_low >> 16,     other_high >> 16};
-  uint32_t h1 = 0, h2 = 0;
+  uint32_t a = 0, b = 0;
   for (int n = 0; n < 8; ++n) {
-    h1 ^= m_hashKeys[n][0] * parts[n];
-    h2 ^= m_hashKeys[n][1] * parts[n];
+    a ^= m_hashKeys[n][0] * parts[n];
+    b ^= m_hashKeys[n][1] * parts[n];
   }
+  *h1 = a;
+  *h2 = b;
+}
+
+HashProbe* CLogika::ProbeEndgameHashOf(HashProbe* out, uint32_t h1, uint32_t h2) {
   FillProbe(out, m_endHash, static_cast<int>(h1 & static_cast<uint32_t>(m_hashMask)), h2);
   out->depth = 0;
   out->cls = 0;

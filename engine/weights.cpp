@@ -5,6 +5,8 @@
 // are ignored.
 #include "engine/weights.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -20,6 +22,22 @@ Int16Tables<kEvalN3Phases> EvalN3;
 float EvalN3Bias;
 
 namespace {
+
+// The evaluations read weights all over several megabytes; on large pages
+// those reads need few address translations. Asks for them under the whole
+// large pages inside a weight set, before its first write; a system without
+// them keeps small pages and nothing else changes.
+constexpr uintptr_t kLargePage = uintptr_t{1} << 21;
+void AdviseLargePages(void* start, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(kLargePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)start;
+  (void)bytes;
+#endif
+}
 
 constexpr int kEvalNSquares[kEvalNTables] = {10, 10, 8, 9, 8, 8, 8, 8, 8, 7, 6, 5, 4};
 constexpr int kInt16Squares[kInt16Tables] = {10, 10, 9, 8, 8, 8, 8, 7, 6, 5, 4};
@@ -269,6 +287,7 @@ void CLogika::ClearEvalN() {
 }
 
 void CLogika::LoadEvalN() {
+  AdviseLargePages(&EvalN, sizeof EvalN);
   std::vector<uint8_t> bytes;
   if (!ReadWeightFile("KavEvalN.dat", kEvalNSquares, kEvalNTables, &bytes)) {
     ClearEvalN();
@@ -293,6 +312,7 @@ void CLogika::LoadEvalN() {
 }
 
 void CLogika::LoadEvalN2() {
+  AdviseLargePages(&EvalN2, sizeof EvalN2);
   EvalN3Bias = 0;
   std::vector<uint8_t> bytes;
   if (!ReadWeightFile("KavEvalN2.dat", kInt16Squares, kInt16Tables, &bytes)) return;

@@ -4,7 +4,9 @@
 // 'a' + (bit & 7), digit '1' + (bit >> 3)): plays the side to move's disc on
 // it, returns the discs turned and leaves the mover's discs after the move in
 // g_flips. Each line through the square is gathered into a byte, looked up in
-// the line tables (engine/fliptables.h) and its turned discs spread back.
+// the line tables (engine/fliptables.h) and its turned discs spread back. The
+// work is done by the square's MoveFlips_%s, which hands both results back in
+// registers; the solvers call it through MoveFlips_Pole.
 #include "engine/bitboard.h"
 #include "engine/flips.h"
 #include "engine/fliptables.h"
@@ -12,10 +14,7 @@
 SquareSet g_flips;
 
 // square 0
-int TestFlips_bitboard_a1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -35,17 +34,20 @@ int TestFlips_bitboard_a1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
-  const uint64_t after = my | flips | 0x0000000000000001ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000001ULL, count};
+}
+
+int TestFlips_bitboard_a1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 1
-int TestFlips_bitboard_b1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -65,17 +67,20 @@ int TestFlips_bitboard_b1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
-  const uint64_t after = my | flips | 0x0000000000000002ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000002ULL, count};
+}
+
+int TestFlips_bitboard_b1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 2
-int TestFlips_bitboard_c1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -101,17 +106,20 @@ int TestFlips_bitboard_c1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000000000010204ULL);
-  const uint64_t after = my | flips | 0x0000000000000004ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000004ULL, count};
+}
+
+int TestFlips_bitboard_c1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 3
-int TestFlips_bitboard_d1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -137,17 +145,20 @@ int TestFlips_bitboard_d1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
-  const uint64_t after = my | flips | 0x0000000000000008ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000008ULL, count};
+}
+
+int TestFlips_bitboard_d1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 4
-int TestFlips_bitboard_e1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -173,17 +184,20 @@ int TestFlips_bitboard_e1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
-  const uint64_t after = my | flips | 0x0000000000000010ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000010ULL, count};
+}
+
+int TestFlips_bitboard_e1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 5
-int TestFlips_bitboard_f1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -209,17 +223,20 @@ int TestFlips_bitboard_f1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
-  const uint64_t after = my | flips | 0x0000000000000020ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000020ULL, count};
+}
+
+int TestFlips_bitboard_f1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 6
-int TestFlips_bitboard_g1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -239,17 +256,20 @@ int TestFlips_bitboard_g1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0000000000000040ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000040ULL, count};
+}
+
+int TestFlips_bitboard_g1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 7
-int TestFlips_bitboard_h1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h1(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -269,17 +289,20 @@ int TestFlips_bitboard_h1(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0000000000000080ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000080ULL, count};
+}
+
+int TestFlips_bitboard_h1(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h1(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 8
-int TestFlips_bitboard_a2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -299,17 +322,20 @@ int TestFlips_bitboard_a2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
-  const uint64_t after = my | flips | 0x0000000000000100ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000100ULL, count};
+}
+
+int TestFlips_bitboard_a2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 9
-int TestFlips_bitboard_b2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -329,17 +355,20 @@ int TestFlips_bitboard_b2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
-  const uint64_t after = my | flips | 0x0000000000000200ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000200ULL, count};
+}
+
+int TestFlips_bitboard_b2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 10
-int TestFlips_bitboard_c2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -365,17 +394,20 @@ int TestFlips_bitboard_c2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
-  const uint64_t after = my | flips | 0x0000000000000400ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000400ULL, count};
+}
+
+int TestFlips_bitboard_c2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 11
-int TestFlips_bitboard_d2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -401,17 +433,20 @@ int TestFlips_bitboard_d2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
-  const uint64_t after = my | flips | 0x0000000000000800ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000000800ULL, count};
+}
+
+int TestFlips_bitboard_d2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 12
-int TestFlips_bitboard_e2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -437,17 +472,20 @@ int TestFlips_bitboard_e2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
-  const uint64_t after = my | flips | 0x0000000000001000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000001000ULL, count};
+}
+
+int TestFlips_bitboard_e2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 13
-int TestFlips_bitboard_f2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -473,17 +511,20 @@ int TestFlips_bitboard_f2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0000000000002000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000002000ULL, count};
+}
+
+int TestFlips_bitboard_f2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 14
-int TestFlips_bitboard_g2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -503,17 +544,20 @@ int TestFlips_bitboard_g2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0000000000004000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000004000ULL, count};
+}
+
+int TestFlips_bitboard_g2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 15
-int TestFlips_bitboard_h2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h2(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -533,17 +577,20 @@ int TestFlips_bitboard_h2(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0000000000008000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000008000ULL, count};
+}
+
+int TestFlips_bitboard_h2(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h2(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 16
-int TestFlips_bitboard_a3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -569,17 +616,20 @@ int TestFlips_bitboard_a3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000000000010204ULL);
-  const uint64_t after = my | flips | 0x0000000000010000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000010000ULL, count};
+}
+
+int TestFlips_bitboard_a3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 17
-int TestFlips_bitboard_b3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -605,17 +655,20 @@ int TestFlips_bitboard_b3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
-  const uint64_t after = my | flips | 0x0000000000020000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000020000ULL, count};
+}
+
+int TestFlips_bitboard_b3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 18
-int TestFlips_bitboard_c3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -641,17 +694,20 @@ int TestFlips_bitboard_c3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
-  const uint64_t after = my | flips | 0x0000000000040000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000040000ULL, count};
+}
+
+int TestFlips_bitboard_c3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 19
-int TestFlips_bitboard_d3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -677,17 +733,20 @@ int TestFlips_bitboard_d3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
-  const uint64_t after = my | flips | 0x0000000000080000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000080000ULL, count};
+}
+
+int TestFlips_bitboard_d3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 20
-int TestFlips_bitboard_e3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -713,17 +772,20 @@ int TestFlips_bitboard_e3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0000000000100000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000100000ULL, count};
+}
+
+int TestFlips_bitboard_e3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 21
-int TestFlips_bitboard_f3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -749,17 +811,20 @@ int TestFlips_bitboard_f3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0000000000200000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000200000ULL, count};
+}
+
+int TestFlips_bitboard_f3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 22
-int TestFlips_bitboard_g3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -785,17 +850,20 @@ int TestFlips_bitboard_g3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0000000000400000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000400000ULL, count};
+}
+
+int TestFlips_bitboard_g3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 23
-int TestFlips_bitboard_h3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h3(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -821,17 +889,20 @@ int TestFlips_bitboard_h3(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
-  const uint64_t after = my | flips | 0x0000000000800000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000000800000ULL, count};
+}
+
+int TestFlips_bitboard_h3(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h3(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 24
-int TestFlips_bitboard_a4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -857,17 +928,20 @@ int TestFlips_bitboard_a4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000000001020408ULL);
-  const uint64_t after = my | flips | 0x0000000001000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000001000000ULL, count};
+}
+
+int TestFlips_bitboard_a4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 25
-int TestFlips_bitboard_b4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -893,17 +967,20 @@ int TestFlips_bitboard_b4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
-  const uint64_t after = my | flips | 0x0000000002000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000002000000ULL, count};
+}
+
+int TestFlips_bitboard_b4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 26
-int TestFlips_bitboard_c4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -929,17 +1006,20 @@ int TestFlips_bitboard_c4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
-  const uint64_t after = my | flips | 0x0000000004000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000004000000ULL, count};
+}
+
+int TestFlips_bitboard_c4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 27
-int TestFlips_bitboard_d4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -965,17 +1045,20 @@ int TestFlips_bitboard_d4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0000000008000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000008000000ULL, count};
+}
+
+int TestFlips_bitboard_d4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 28
-int TestFlips_bitboard_e4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1001,17 +1084,20 @@ int TestFlips_bitboard_e4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0000000010000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000010000000ULL, count};
+}
+
+int TestFlips_bitboard_e4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 29
-int TestFlips_bitboard_f4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1037,17 +1123,20 @@ int TestFlips_bitboard_f4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0000000020000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000020000000ULL, count};
+}
+
+int TestFlips_bitboard_f4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 30
-int TestFlips_bitboard_g4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1073,17 +1162,20 @@ int TestFlips_bitboard_g4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
-  const uint64_t after = my | flips | 0x0000000040000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000040000000ULL, count};
+}
+
+int TestFlips_bitboard_g4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 31
-int TestFlips_bitboard_h4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h4(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1109,17 +1201,20 @@ int TestFlips_bitboard_h4(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
-  const uint64_t after = my | flips | 0x0000000080000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000080000000ULL, count};
+}
+
+int TestFlips_bitboard_h4(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h4(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 32
-int TestFlips_bitboard_a5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1145,17 +1240,20 @@ int TestFlips_bitboard_a5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000000102040810ULL);
-  const uint64_t after = my | flips | 0x0000000100000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000100000000ULL, count};
+}
+
+int TestFlips_bitboard_a5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 33
-int TestFlips_bitboard_b5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1181,17 +1279,20 @@ int TestFlips_bitboard_b5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
-  const uint64_t after = my | flips | 0x0000000200000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000200000000ULL, count};
+}
+
+int TestFlips_bitboard_b5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 34
-int TestFlips_bitboard_c5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1217,17 +1318,20 @@ int TestFlips_bitboard_c5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0000000400000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000400000000ULL, count};
+}
+
+int TestFlips_bitboard_c5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 35
-int TestFlips_bitboard_d5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1253,17 +1357,20 @@ int TestFlips_bitboard_d5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0000000800000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000000800000000ULL, count};
+}
+
+int TestFlips_bitboard_d5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 36
-int TestFlips_bitboard_e5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1289,17 +1396,20 @@ int TestFlips_bitboard_e5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0000001000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000001000000000ULL, count};
+}
+
+int TestFlips_bitboard_e5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 37
-int TestFlips_bitboard_f5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1325,17 +1435,20 @@ int TestFlips_bitboard_f5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
-  const uint64_t after = my | flips | 0x0000002000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000002000000000ULL, count};
+}
+
+int TestFlips_bitboard_f5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 38
-int TestFlips_bitboard_g5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1361,17 +1474,20 @@ int TestFlips_bitboard_g5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
-  const uint64_t after = my | flips | 0x0000004000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000004000000000ULL, count};
+}
+
+int TestFlips_bitboard_g5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 39
-int TestFlips_bitboard_h5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h5(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1397,17 +1513,20 @@ int TestFlips_bitboard_h5(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
-  const uint64_t after = my | flips | 0x0000008000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000008000000000ULL, count};
+}
+
+int TestFlips_bitboard_h5(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h5(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 40
-int TestFlips_bitboard_a6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1433,17 +1552,20 @@ int TestFlips_bitboard_a6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0000010204081020ULL);
-  const uint64_t after = my | flips | 0x0000010000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000010000000000ULL, count};
+}
+
+int TestFlips_bitboard_a6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 41
-int TestFlips_bitboard_b6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1469,17 +1591,20 @@ int TestFlips_bitboard_b6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0000020000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000020000000000ULL, count};
+}
+
+int TestFlips_bitboard_b6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 42
-int TestFlips_bitboard_c6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1505,17 +1630,20 @@ int TestFlips_bitboard_c6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0000040000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000040000000000ULL, count};
+}
+
+int TestFlips_bitboard_c6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 43
-int TestFlips_bitboard_d6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1541,17 +1669,20 @@ int TestFlips_bitboard_d6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0000080000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000080000000000ULL, count};
+}
+
+int TestFlips_bitboard_d6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 44
-int TestFlips_bitboard_e6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1577,17 +1708,20 @@ int TestFlips_bitboard_e6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
-  const uint64_t after = my | flips | 0x0000100000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000100000000000ULL, count};
+}
+
+int TestFlips_bitboard_e6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 45
-int TestFlips_bitboard_f6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1613,17 +1747,20 @@ int TestFlips_bitboard_f6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
-  const uint64_t after = my | flips | 0x0000200000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000200000000000ULL, count};
+}
+
+int TestFlips_bitboard_f6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 46
-int TestFlips_bitboard_g6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1649,17 +1786,20 @@ int TestFlips_bitboard_g6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
-  const uint64_t after = my | flips | 0x0000400000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000400000000000ULL, count};
+}
+
+int TestFlips_bitboard_g6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 47
-int TestFlips_bitboard_h6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h6(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1685,17 +1825,20 @@ int TestFlips_bitboard_h6(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x2040800000000000ULL);
-  const uint64_t after = my | flips | 0x0000800000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0000800000000000ULL, count};
+}
+
+int TestFlips_bitboard_h6(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h6(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 48
-int TestFlips_bitboard_a7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1715,17 +1858,20 @@ int TestFlips_bitboard_a7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0001020408102040ULL);
-  const uint64_t after = my | flips | 0x0001000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0001000000000000ULL, count};
+}
+
+int TestFlips_bitboard_a7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 49
-int TestFlips_bitboard_b7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1745,17 +1891,20 @@ int TestFlips_bitboard_b7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0002000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0002000000000000ULL, count};
+}
+
+int TestFlips_bitboard_b7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 50
-int TestFlips_bitboard_c7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1781,17 +1930,20 @@ int TestFlips_bitboard_c7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0004000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0004000000000000ULL, count};
+}
+
+int TestFlips_bitboard_c7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 51
-int TestFlips_bitboard_d7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1817,17 +1969,20 @@ int TestFlips_bitboard_d7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
-  const uint64_t after = my | flips | 0x0008000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0008000000000000ULL, count};
+}
+
+int TestFlips_bitboard_d7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 52
-int TestFlips_bitboard_e7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1853,17 +2008,20 @@ int TestFlips_bitboard_e7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
-  const uint64_t after = my | flips | 0x0010000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0010000000000000ULL, count};
+}
+
+int TestFlips_bitboard_e7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 53
-int TestFlips_bitboard_f7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1889,17 +2047,20 @@ int TestFlips_bitboard_f7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
-  const uint64_t after = my | flips | 0x0020000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0020000000000000ULL, count};
+}
+
+int TestFlips_bitboard_f7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 54
-int TestFlips_bitboard_g7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1919,17 +2080,20 @@ int TestFlips_bitboard_g7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
-  const uint64_t after = my | flips | 0x0040000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0040000000000000ULL, count};
+}
+
+int TestFlips_bitboard_g7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 55
-int TestFlips_bitboard_h7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h7(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1949,17 +2113,20 @@ int TestFlips_bitboard_h7(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x0080402010080402ULL);
-  const uint64_t after = my | flips | 0x0080000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0080000000000000ULL, count};
+}
+
+int TestFlips_bitboard_h7(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h7(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 56
-int TestFlips_bitboard_a8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_a8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -1979,17 +2146,20 @@ int TestFlips_bitboard_a8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[0][closers];
   f = kFlipLines.flipped[0][closers];
   flips |= DiagonalBits(f, 0x0102040810204080ULL);
-  const uint64_t after = my | flips | 0x0100000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0100000000000000ULL, count};
+}
+
+int TestFlips_bitboard_a8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_a8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 57
-int TestFlips_bitboard_b8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_b8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2009,17 +2179,20 @@ int TestFlips_bitboard_b8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[1][closers];
   f = kFlipLines.flipped[1][closers];
   flips |= DiagonalBits(f, 0x0204081020408000ULL);
-  const uint64_t after = my | flips | 0x0200000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0200000000000000ULL, count};
+}
+
+int TestFlips_bitboard_b8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_b8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 58
-int TestFlips_bitboard_c8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_c8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2045,17 +2218,20 @@ int TestFlips_bitboard_c8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[2][closers];
   f = kFlipLines.flipped[2][closers];
   flips |= DiagonalBits(f, 0x0408102040800000ULL);
-  const uint64_t after = my | flips | 0x0400000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0400000000000000ULL, count};
+}
+
+int TestFlips_bitboard_c8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_c8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 59
-int TestFlips_bitboard_d8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_d8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2081,17 +2257,20 @@ int TestFlips_bitboard_d8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[3][closers];
   f = kFlipLines.flipped[3][closers];
   flips |= DiagonalBits(f, 0x0810204080000000ULL);
-  const uint64_t after = my | flips | 0x0800000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x0800000000000000ULL, count};
+}
+
+int TestFlips_bitboard_d8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_d8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 60
-int TestFlips_bitboard_e8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_e8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2117,17 +2296,20 @@ int TestFlips_bitboard_e8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[4][closers];
   f = kFlipLines.flipped[4][closers];
   flips |= DiagonalBits(f, 0x1020408000000000ULL);
-  const uint64_t after = my | flips | 0x1000000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x1000000000000000ULL, count};
+}
+
+int TestFlips_bitboard_e8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_e8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 61
-int TestFlips_bitboard_f8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_f8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2153,17 +2335,20 @@ int TestFlips_bitboard_f8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[5][closers];
   f = kFlipLines.flipped[5][closers];
   flips |= DiagonalBits(f, 0x2040800000000000ULL);
-  const uint64_t after = my | flips | 0x2000000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x2000000000000000ULL, count};
+}
+
+int TestFlips_bitboard_f8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_f8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 62
-int TestFlips_bitboard_g8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_g8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2183,17 +2368,20 @@ int TestFlips_bitboard_g8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[6][closers];
   f = kFlipLines.flipped[6][closers];
   flips |= DiagonalBits(f, 0x4020100804020100ULL);
-  const uint64_t after = my | flips | 0x4000000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x4000000000000000ULL, count};
+}
+
+int TestFlips_bitboard_g8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_g8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 // square 63
-int TestFlips_bitboard_h8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
-                          uint32_t oppbits_low) {
-  const uint64_t my = JoinWords(mybits_high, mybits_low);
-  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
+MoveFlipsResult MoveFlips_h8(uint64_t my, uint64_t opp) {
   uint32_t closers, f;
   int count = 0;
   uint64_t flips = 0;
@@ -2213,10 +2401,16 @@ int TestFlips_bitboard_h8(uint32_t mybits_high, uint32_t mybits_low, uint32_t op
   count += kFlipLines.count[7][closers];
   f = kFlipLines.flipped[7][closers];
   flips |= DiagonalBits(f, 0x8040201008040201ULL);
-  const uint64_t after = my | flips | 0x8000000000000000ULL;
-  g_flips.high = static_cast<uint32_t>(after >> 32);
-  g_flips.low = static_cast<uint32_t>(after);
-  return count;
+  return {my | flips | 0x8000000000000000ULL, count};
+}
+
+int TestFlips_bitboard_h8(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,
+                          uint32_t oppbits_low) {
+  const MoveFlipsResult r =
+      MoveFlips_h8(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));
+  g_flips.high = static_cast<uint32_t>(r.after >> 32);
+  g_flips.low = static_cast<uint32_t>(r.after);
+  return r.count;
 }
 
 const TestFlipsFunction TestFlips_bitboard_Pole[65] = {
@@ -2285,4 +2479,72 @@ TestFlips_bitboard_d4,
 TestFlips_bitboard_e4,
 TestFlips_bitboard_d5,
 TestFlips_bitboard_e5,
+};
+
+const MoveFlipsFunction MoveFlips_Pole[65] = {
+nullptr,
+MoveFlips_a1,
+MoveFlips_h1,
+MoveFlips_a8,
+MoveFlips_h8,
+MoveFlips_c3,
+MoveFlips_f3,
+MoveFlips_c6,
+MoveFlips_f6,
+MoveFlips_d1,
+MoveFlips_e1,
+MoveFlips_a4,
+MoveFlips_h4,
+MoveFlips_a5,
+MoveFlips_h5,
+MoveFlips_d8,
+MoveFlips_e8,
+MoveFlips_c1,
+MoveFlips_f1,
+MoveFlips_a3,
+MoveFlips_h3,
+MoveFlips_a6,
+MoveFlips_h6,
+MoveFlips_c8,
+MoveFlips_f8,
+MoveFlips_d3,
+MoveFlips_e3,
+MoveFlips_c4,
+MoveFlips_f4,
+MoveFlips_c5,
+MoveFlips_f5,
+MoveFlips_d6,
+MoveFlips_e6,
+MoveFlips_d2,
+MoveFlips_e2,
+MoveFlips_b4,
+MoveFlips_g4,
+MoveFlips_b5,
+MoveFlips_g5,
+MoveFlips_d7,
+MoveFlips_e7,
+MoveFlips_c2,
+MoveFlips_f2,
+MoveFlips_b3,
+MoveFlips_g3,
+MoveFlips_b6,
+MoveFlips_g6,
+MoveFlips_c7,
+MoveFlips_f7,
+MoveFlips_b1,
+MoveFlips_g1,
+MoveFlips_a2,
+MoveFlips_h2,
+MoveFlips_a7,
+MoveFlips_h7,
+MoveFlips_b8,
+MoveFlips_g8,
+MoveFlips_b2,
+MoveFlips_g2,
+MoveFlips_b7,
+MoveFlips_g7,
+MoveFlips_d4,
+MoveFlips_e4,
+MoveFlips_d5,
+MoveFlips_e5,
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/logika.h"
@@ -181,6 +182,72 @@ TEST_F(Evaluation, EvaluateN2MatchesTheReference) {
     Load(b);
     ComputePatternIndices();
     ASSERT_EQ(theEngine.EvaluateN2(m_cislotahu), RefEvalN2(b, m_cislotahu)) << n;
+  }
+}
+
+// The search's value read straight off the lines against the index record's
+// path (the builder, then EvaluateN2 turned to the side to move) and the
+// reference, on random boards and game positions of either side to move, at
+// every row; PatternIndices is left as it was.
+TEST_F(Evaluation, EvaluateN2ForMoverMatchesTheRecordPath) {
+  FillInt16(EvalN2, rng_);
+  std::uniform_real_distribution<double> share(0, 1);
+  for (int n = 0; n < 3000; ++n) {
+    const RefBoard b =
+        WithSide(n % 3 == 0 ? RandomDiscs(rng_, share(rng_))
+                            : RandomGamePosition(rng_, static_cast<int>(rng_() % 61)),
+                 n & 1);
+    const int row = static_cast<int>(rng_() % kEvalN2Rows);
+    Load(b, row);
+    for (int& v : PatternIndices) v = -7;
+    const double fast = theEngine.EvaluateN2ForMover(row);
+    for (int v : PatternIndices) ASSERT_EQ(v, -7);
+    ComputePatternIndices();
+    const double record = theEngine.EvaluateN2(row);
+    ASSERT_EQ(fast, b.side == 1 ? -record : record) << n;
+    ASSERT_EQ(fast, b.side == 1 ? -RefEvalN2(b, row) : RefEvalN2(b, row)) << n;
+  }
+}
+
+// Positions on a line of play carry their indices from move to move: the
+// search's value stays that of the record path through moves, take-backs,
+// passes, other positions loaded with the same empties count and squares
+// edited in place, for either side to move.
+TEST_F(Evaluation, EvaluateN2ForMoverFollowsMovesTakeBacksAndEdits) {
+  FillInt16(EvalN2, rng_);
+  auto record = [] {
+    ComputePatternIndices();
+    const double v = theEngine.EvaluateN2(m_cislotahu);
+    return m_naradeB == 1 ? -v : v;
+  };
+  for (int game = 0; game < 40; ++game) {
+    RandomGamePosition(rng_, 30 + static_cast<int>(rng_() % 16)).Load();
+    std::vector<UndoRecord> records;
+    for (int step = 0; step < 150; ++step) {
+      if (m_cislotahu <= 45) {
+        ASSERT_EQ(theEngine.EvaluateN2ForMover(m_cislotahu), record())
+            << "game " << game << " step " << step;
+      }
+      theEngine.GenerateLegalMoves();
+      const int kind = static_cast<int>(rng_() % 12);
+      if (kind < 7 && theEngine.m_moveCount > 0) {
+        const int move = theEngine.m_moveList[rng_() % theEngine.m_moveCount];
+        records.emplace_back();
+        theEngine.PlayMoveOnLines(theEngine.PoleOfSquare(move / 10, move % 10), records.back());
+      } else if (kind < 10 && !records.empty()) {
+        theEngine.TakeBackMove(records.back());
+        records.pop_back();
+      } else if (kind == 10) {
+        m_naradeB = 1 - m_naradeB;
+      } else if (rng_() % 2) {
+        records.clear();
+        RandomGamePosition(rng_, m_cislotahu).Load();
+      } else {
+        const int xm = static_cast<int>(rng_() % 8), ym = static_cast<int>(rng_() % 8);
+        if (SquareCode(xm, ym) != 0) XorSquare(xm, ym, 3);
+        records.clear();
+      }
+    }
   }
 }
 

@@ -8,9 +8,11 @@
 #include <random>
 #include <vector>
 
+#include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/book.h"
 #include "engine/logika.h"
+#include "tests/support/movesref.h"
 #include "tests/support/refboard.h"
 
 namespace {
@@ -215,6 +217,96 @@ TEST(MakeMove, LongLinesUnwindExactly) {
       if (passedBefore.back()) want.side = 1 - want.side;
       passedBefore.pop_back();
       ASSERT_TRUE(Position::Now() == want) << "after " << recs.size() << " moves";
+    }
+  }
+}
+
+// The move and take-back against their plain square-by-square forms, on the
+// same position each time: random lines with every kind of step the engine
+// may see between two moves (a take-back, a pass, a move onto an occupied
+// square as a stale record replays it, another position loaded or a square
+// edited in place), so that a kept copy of an earlier position is never used
+// for a later one. Position, record and result must agree, and so must the
+// list of legal moves after every step.
+TEST(MakeMove, MovesAndTakeBacksMatchTheirPlainForms) {
+  std::mt19937 rng(33);
+  auto sameStep = [](auto fast, auto plain) {
+    const Position before = Position::Now();
+    const auto got = fast();
+    const Position after = Position::Now();
+    std::copy(before.r.begin(), before.r.end(), m_r);
+    std::copy(before.cols.begin(), before.cols.end(), m_cols);
+    std::copy(before.diags.begin(), before.diags.end(), m_diags);
+    std::copy(before.anti.begin(), before.anti.end(), m_antiDiags);
+    std::copy(before.next.begin(), before.next.end(), m_prazdnedalsi);
+    std::copy(before.prev.begin(), before.prev.end(), m_emptyPrev);
+    m_naradeB = before.side;
+    m_cislotahu = before.empties;
+    m_pocetB = before.white;
+    const auto want = plain();
+    return got == want && after == Position::Now();
+  };
+  for (int game = 0; game < 150; ++game) {
+    RandomGamePosition(rng, 45 + static_cast<int>(rng() % 15)).Load();
+    std::vector<UndoRecord> recs;
+    bool kind13Done = false;
+    for (int step = 0; step < 120; ++step) {
+      // The bitboards the moves keep are those of the board as it stands.
+      SquareSet black, white;
+      E().BoardToBitboards(&black, &white);
+      uint64_t freshBlack, freshWhite;
+      LineWordsToBitboards(&freshBlack, &freshWhite);
+      ASSERT_EQ(JoinWords(black.high, black.low), freshBlack) << "step " << step;
+      ASSERT_EQ(JoinWords(white.high, white.low), freshWhite) << "step " << step;
+      if (kind13Done) {
+        kind13Done = false;
+        recs.clear();
+        RandomGamePosition(rng, m_cislotahu < 1 ? 1 : m_cislotahu).Load();
+      }
+      theEngine.GenerateLegalMoves();
+      ASSERT_EQ(std::vector<int>(E().m_moveList, E().m_moveList + E().m_moveCount),
+                ReferencePoleOrderMoves(E()));
+      const int kind = static_cast<int>(rng() % 16);
+      if (kind < 9 && E().m_moveCount > 0) {
+        const int move = E().m_moveList[rng() % E().m_moveCount];
+        const int pole = E().PoleOfSquare(move / 10, move % 10);
+        UndoRecord fast{}, plain{};
+        // The step leaves the position as both forms made it.
+        ASSERT_TRUE(sameStep([&] { return E().PlayMoveOnLines(pole, fast); },
+                             [&] { return ReferencePlayMoveOnLines(pole, plain); }));
+        for (int k = 0; k < plain[42]; ++k) {
+          ASSERT_EQ(fast[k], plain[k]);
+          ASSERT_EQ(fast[20 + k], plain[20 + k]);
+        }
+        for (int k = 40; k < 45; ++k) ASSERT_EQ(fast[k], plain[k]);
+        recs.push_back(fast);
+      } else if (kind < 12 && !recs.empty()) {
+        const UndoRecord rec = recs.back();
+        recs.pop_back();
+        ASSERT_TRUE(sameStep([&] { return (E().TakeBackMove(rec), 0); },
+                             [&] { return (ReferenceTakeBackMove(rec), 0); }));
+      } else if (kind == 12) {
+        m_naradeB = 1 - m_naradeB;  // a pass
+      } else if (kind == 13) {
+        // Any square, empty or not: a stale record replayed onto the board.
+        const int pole = 1 + static_cast<int>(rng() % 64);
+        UndoRecord fast{}, plain{};
+        ASSERT_TRUE(sameStep([&] { return E().PlayMoveOnLines(pole, fast); },
+                             [&] { return ReferencePlayMoveOnLines(pole, plain); }));
+        for (int k = 0; k < plain[42]; ++k) ASSERT_EQ(fast[k], plain[k]);
+        // The empty list may now be broken: the next step only compares the
+        // bitboards, then loads a sound position.
+        kind13Done = true;
+      } else if (kind == 14) {
+        // Another position with the same number of empty squares.
+        recs.clear();
+        RandomGamePosition(rng, m_cislotahu).Load();
+      } else {
+        // A square edited in place, in all four arrays.
+        const int xm = static_cast<int>(rng() % 8), ym = static_cast<int>(rng() % 8);
+        if (SquareCode(xm, ym) != 0) XorSquare(xm, ym, 3);
+        recs.clear();
+      }
     }
   }
 }

@@ -5,7 +5,10 @@
 // also after a stop raised from the poll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
@@ -430,6 +433,83 @@ TEST_F(MidgameTest, AStopFromThePollReturnsAtOnceWithThePositionRestored) {
     }
   }
   EXPECT_GT(stopped, 30);
+}
+
+// The children of the last ply are worked out from the kept copy of their
+// parent without making the moves, unless a poll is due: with a poll at every
+// node each of them is made on the board instead. Both ways give the same
+// value, nodes, best move, selectivity, table entries and progress text, at
+// every depth, with the table on and off, for the side to move either way.
+TEST_F(MidgameTest, LastPlyChildrenWorkedOutInPlaceMatchMovesMade) {
+  struct Outcome {
+    int value, sel, selected;
+    unsigned char pole;
+    int64_t nodes;
+    std::string line;
+    int counts[4];
+    std::vector<uint32_t> table;
+    bool operator==(const Outcome& o) const {
+      return value == o.value && sel == o.sel && selected == o.selected && pole == o.pole &&
+             nodes == o.nodes && line == o.line && std::equal(counts, counts + 4, o.counts) &&
+             table == o.table;
+    }
+  };
+  auto once = [&](const RefBoard& b, int depth, int alpha, int beta, int interval) {
+    for (char& c : e_.m_searchLine) c = 0;
+    for (int& c : e_.m_progressCounts) c = 0;
+    e_.m_checkInterval = interval;
+    e_.m_pocetpozic = e_.m_nodesAtLastCheck = 0;
+    e_.m_selectedMove = 0;
+    b.Load();
+    e_.m_rootEmpties = m_cislotahu + 1;
+    unsigned char pole = 0;
+    int sel = 0;
+    Outcome o;
+    o.value = e_.AlphaBeta(alpha, beta, depth, 0, &pole, &sel);
+    o.sel = sel;
+    o.selected = e_.m_selectedMove;
+    o.pole = pole;
+    o.nodes = e_.m_pocetpozic;
+    o.line = e_.m_searchLine;
+    std::copy(e_.m_progressCounts, e_.m_progressCounts + 4, o.counts);
+    for (int i = 0; i <= e_.m_hashMask; ++i) {
+      o.table.push_back(e_.m_midHash[i].check);
+      o.table.push_back(e_.m_midHash[i].data);
+    }
+    return o;
+  };
+  // Two searches from an empty table, the second shallower: its last ply
+  // finds the entries the first one stored for the same positions.
+  auto run = [&](const RefBoard& b, int depth, int alpha, int beta, int interval) {
+    std::fill(e_.m_midHash, e_.m_midHash + e_.m_hashMask + 1, HashEntry{0, 0});
+    const Outcome first = once(b, depth + 4, alpha, beta, interval);
+    return std::pair{first, once(b, depth, alpha, beta, interval)};
+  };
+  e_.HashBitsSetting(12);
+  e_.ReallocateHashIfChanged();
+  std::mt19937 rng(77);
+  int compared = 0;
+  for (int k = 0; k < 120; ++k) {
+    const RefBoard b = RandomGamePosition(rng, 8 + static_cast<int>(rng() % 42));
+    if (!b.HasMove()) continue;
+    const int depth = 1 + k % 3;
+    e_.m_useHash = k % 4 != 0;
+    const int alpha = k % 2 ? -9999 : static_cast<int>(rng() % 21) - 10;
+    const int beta = k % 2 ? 9999 : alpha + 1 + static_cast<int>(rng() % 6);
+    const auto inPlace = run(b, depth, alpha, beta, 1000000000);
+    const BoardSnapshot after = BoardSnapshot::Take();
+    const auto made = run(b, depth, alpha, beta, 1);
+    ASSERT_TRUE(inPlace.first == made.first)
+        << k << " nodes " << inPlace.first.nodes << " / " << made.first.nodes;
+    ASSERT_TRUE(inPlace.second == made.second)
+        << k << " nodes " << inPlace.second.nodes << " / " << made.second.nodes;
+    b.Load();
+    ASSERT_TRUE(after == BoardSnapshot::Take()) << k;
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+  e_.HashBitsSetting(17);
+  e_.ReallocateHashIfChanged();
 }
 
 TEST_F(MidgameTest, ListsHoldEveryLegalMove) {

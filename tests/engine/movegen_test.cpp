@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 #include "engine/logika.h"
+#include "tests/support/movesref.h"
 #include "tests/support/refboard.h"
 
 namespace {
@@ -133,6 +134,47 @@ TEST(MoveGen, BothBranchesListTheReferenceSet) {
       return theEngine.PoleOfSquare(a / 10, a % 10) < theEngine.PoleOfSquare(c / 10, c % 10);
     });
     EXPECT_EQ(poles, byPole);
+  }
+}
+
+// The list built from the position's bitboards against the plain walk of the
+// empty list with IsLegalMove, move for move, at every position of random
+// games played and taken back on the line words, for the side to move and
+// the other side.
+TEST(MoveGen, PoleOrderListMatchesThePlainWalk) {
+  std::mt19937 rng(31);
+  for (int game = 0; game < 60; ++game) {
+    RefBoard::Start().Load();
+    std::vector<UndoRecord> records;
+    auto check = [] {
+      for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_EQ(ListAlongEmptyList(), ReferencePoleOrderMoves(theEngine));
+        m_naradeB = 1 - m_naradeB;
+      }
+    };
+    for (;;) {
+      check();
+      theEngine.GenerateLegalMoves();
+      if (theEngine.m_moveCount == 0) {
+        m_naradeB = 1 - m_naradeB;
+        theEngine.GenerateLegalMoves();
+        if (theEngine.m_moveCount == 0) break;
+      }
+      const int move = theEngine.m_moveList[rng() % theEngine.m_moveCount];
+      records.emplace_back();
+      ASSERT_GT(
+          theEngine.PlayMoveOnLines(theEngine.PoleOfSquare(move / 10, move % 10), records.back()),
+          0);
+    }
+    while (!records.empty()) {
+      theEngine.TakeBackMove(records.back());
+      records.pop_back();
+      check();
+    }
+  }
+  for (const RefBoard& b : RandomPositions(3000, 24)) {
+    b.Load();
+    ASSERT_EQ(ListAlongEmptyList(), ReferencePoleOrderMoves(theEngine));
   }
 }
 

@@ -292,6 +292,45 @@ TEST_F(TtTest, ModesUseDifferentSlotsAndMatchTheReference) {
   EXPECT_EQ(coincide, 0);
 }
 
+// The hashes a move makes for the position it leaves against the plain
+// recomputation from the board, in both modes, through lines of moves,
+// take-backs, passes, other positions loaded and squares edited.
+TEST_F(TtTest, HashesMadeByMovesMatchTheReference) {
+  std::mt19937 rng(17);
+  for (int game = 0; game < 40; ++game) {
+    RandomGamePosition(rng, 30 + static_cast<int>(rng() % 30)).Load();
+    std::vector<UndoRecord> records;
+    for (int step = 0; step < 150; ++step) {
+      const RefBoard b = RefBoard::FromEngine();
+      for (int mode = 0; mode < 2; ++mode) {
+        HashProbe p;
+        e_.ProbeMidgameHash(&p, mode);
+        ASSERT_TRUE((Slot{p.index, p.check} == RefMidSlot(b, mode, e_.m_hashMask)))
+            << "game " << game << " step " << step << " mode " << mode;
+      }
+      e_.GenerateLegalMoves();
+      const int kind = static_cast<int>(rng() % 13);
+      if (kind < 7 && e_.m_moveCount > 0) {
+        const int move = e_.m_moveList[rng() % e_.m_moveCount];
+        records.emplace_back();
+        e_.PlayMoveOnLines(e_.PoleOfSquare(move / 10, move % 10), records.back());
+      } else if (kind < 10 && !records.empty()) {
+        e_.TakeBackMove(records.back());
+        records.pop_back();
+      } else if (kind == 10) {
+        m_naradeB = 1 - m_naradeB;
+      } else if (kind == 11) {
+        records.clear();
+        RandomGamePosition(rng, m_cislotahu).Load();
+      } else {
+        const int xm = static_cast<int>(rng() % 8), ym = static_cast<int>(rng() % 8);
+        if (SquareCode(xm, ym) != 0) XorSquare(xm, ym, 3);
+        records.clear();
+      }
+    }
+  }
+}
+
 TEST_F(TtTest, ClearedTableMissesEverywhere) {
   std::mt19937 rng(3);
   for (int i = 0; i <= e_.m_hashMask; ++i) {

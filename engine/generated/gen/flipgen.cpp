@@ -89,7 +89,9 @@ const char kTestFlipsPreamble[] = R"(//
 // 'a' + (bit & 7), digit '1' + (bit >> 3)): plays the side to move's disc on
 // it, returns the discs turned and leaves the mover's discs after the move in
 // g_flips. Each line through the square is gathered into a byte, looked up in
-// the line tables (engine/fliptables.h) and its turned discs spread back.
+// the line tables (engine/fliptables.h) and its turned discs spread back. The
+// work is done by the square's MoveFlips_%s, which hands both results back in
+// registers; the solvers call it through MoveFlips_Pole.
 #include "engine/bitboard.h"
 #include "engine/flips.h"
 #include "engine/fliptables.h"
@@ -109,11 +111,9 @@ const char kLastEmptyPreamble[] = R"(//
 
 std::string TestFlipsMember(int square) {
   const std::string name = "TestFlips_bitboard_" + Name(square);
+  const std::string core = "MoveFlips_" + Name(square);
   std::string s = Format("\n// square %d\n", square);
-  s += "int " + name + "(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,\n";
-  s += std::string(name.size() + 5, ' ') + "uint32_t oppbits_low) {\n";
-  s += "  const uint64_t my = JoinWords(mybits_high, mybits_low);\n";
-  s += "  const uint64_t opp = JoinWords(oppbits_high, oppbits_low);\n";
+  s += "MoveFlipsResult " + core + "(uint64_t my, uint64_t opp) {\n";
   s += "  uint32_t closers, f;\n";
   s += "  int count = 0;\n";
   s += "  uint64_t flips = 0;\n";
@@ -130,10 +130,15 @@ std::string TestFlipsMember(int square) {
     s += Format("  f = kFlipLines.flipped[%d][closers];\n", line.position);
     s += Format("  flips |= %s;\n", line.spread.c_str());
   }
-  s += Format("  const uint64_t after = my | flips | %s;\n", Hex(uint64_t{1} << square).c_str());
-  s += "  g_flips.high = static_cast<uint32_t>(after >> 32);\n";
-  s += "  g_flips.low = static_cast<uint32_t>(after);\n";
-  s += "  return count;\n";
+  s += Format("  return {my | flips | %s, count};\n", Hex(uint64_t{1} << square).c_str());
+  s += "}\n\n";
+  s += "int " + name + "(uint32_t mybits_high, uint32_t mybits_low, uint32_t oppbits_high,\n";
+  s += std::string(name.size() + 5, ' ') + "uint32_t oppbits_low) {\n";
+  s += "  const MoveFlipsResult r =\n";
+  s += "      " + core + "(JoinWords(mybits_high, mybits_low), JoinWords(oppbits_high, oppbits_low));\n";
+  s += "  g_flips.high = static_cast<uint32_t>(r.after >> 32);\n";
+  s += "  g_flips.low = static_cast<uint32_t>(r.after);\n";
+  s += "  return r.count;\n";
   s += "}\n";
   return s;
 }
@@ -173,6 +178,7 @@ std::string EmitTestFlips() {
   for (int square = 0; square < 64; ++square)
     s += TestFlipsMember(square);
   s += Table("TestFlipsFunction", "TestFlips_bitboard_Pole", "TestFlips_bitboard_");
+  s += Table("MoveFlipsFunction", "MoveFlips_Pole", "MoveFlips_");
   return s;
 }
 
