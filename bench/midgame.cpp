@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "bench/bench.h"
+#include "bench/fixeddepth.h"
 #include "engine/book.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 
 namespace {
-
-constexpr uint32_t kWeightSeed = 12345;
 
 // Random-game positions between 24 and 48 empties with a legal move.
 std::vector<RefBoard> BenchPositions(int count) {
@@ -35,17 +34,7 @@ int RunMidgame(int argc, char** argv) {
   if (depth < 1 || depth > 20 || count < 1 || repeats < 1) return 2;
 
   CLogika& e = theEngine;
-  FillRandomWeights(kWeightSeed);
-  e.HashBitsSetting(17);
-  e.ReallocateHashIfChanged();
-  e.m_useHash = 1;
-  e.m_fixedDepth = 1;
-  e.m_midDepth = depth;
-  e.m_checkInterval = 1000000000;
-  e.m_randomChoice = 0;
-  e.m_endgameSearch = 0;
-  e.m_scriptRun = 0;
-  e.m_setupMoves = 0;
+  SetUpFixedDepthSearch(depth);
   const std::vector<RefBoard> positions = BenchPositions(count);
 
   long long signature = -1;

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "bench/bench.h"
+#include "bench/fixeddepth.h"
 #include "engine/book.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 
 namespace {
-
-constexpr uint32_t kWeightSeed = 12345;  // as kavbench midgame
 
 struct FilePosition {
   int line;
@@ -74,17 +73,7 @@ int RunSearch(int argc, char** argv) {
   }
 
   CLogika& e = theEngine;
-  FillRandomWeights(kWeightSeed);
-  e.HashBitsSetting(17);
-  e.ReallocateHashIfChanged();
-  e.m_useHash = 1;
-  e.m_fixedDepth = 1;
-  e.m_midDepth = depth;
-  e.m_checkInterval = 1000000000;
-  e.m_randomChoice = 0;
-  e.m_endgameSearch = 0;
-  e.m_scriptRun = 0;
-  e.m_setupMoves = 0;
+  SetUpFixedDepthSearch(depth);
 
   long long signature = -1;
   std::vector<double> times;

@@ -8,7 +8,6 @@
 #include "engine/endgame.h"
 #include "engine/flips.h"
 #include "engine/logika.h"
-#include "engine/parity.h"
 #include "engine/tt.h"
 
 namespace {
@@ -133,7 +132,7 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
   } else {
     const int w = StabilityWeight(beta);
     const uint64_t opp = JoinWords(oppbits_high, oppbits_low);
-    const uint32_t occHigh = mybits_high | oppbits_high, occLow = mybits_low | oppbits_low;
+    const uint64_t occupied = JoinWords(mybits_high | oppbits_high, mybits_low | oppbits_low);
 
     // Every move but the first-tried one, scored; a child whose stored lower
     // bound already reaches beta ends the node here.
@@ -159,7 +158,7 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
         lastTried = my | uint64_t{1} << PoleToSquare[pole - 1];
         continue;
       }
-      const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+      const MoveFlipsResult r = g_moveFlips[pole](my, opp);
       lastTried = r.after;
       if (r.count == 0) continue;
       Candidate& c = candidates[m++];
@@ -176,7 +175,7 @@ int CLogika::SolveDeepEndgame(int alfa, int beta, int apass, unsigned char* best
       g_flips = SquareSet{HighWord(c.mover), LowWord(c.mover)};
       m_prazdnedalsi[c.ppole] = m_prazdnedalsi[c.pole];
       PollNode();
-      const int iso = Parita_Pole[c.pole](occLow, occHigh) == 0;
+      const int iso = !HasEmptyNeighbour(c.pole, occupied);
       const uint64_t other = opp & ~c.mover;
       HashProbe& p = probes[n];
       ProbeEndgameHashOf(&p, c.h1, c.h2);
@@ -280,12 +279,12 @@ int CLogika::SolveParityEndgame(int alfa, int beta, int apass, unsigned char* be
 
   // Squares without an empty neighbour first, then the others, each in list
   // order; `isolated` marks the first group by list index.
-  const uint32_t occHigh = mybits_high | oppbits_high, occLow = mybits_low | oppbits_low;
+  const uint64_t occupied = JoinWords(mybits_high | oppbits_high, mybits_low | oppbits_low);
   uint64_t isolated = 0;
   int i = 0;
   for (int ppole = 0, pole = m_prazdnedalsi[0]; pole;
        ppole = pole, pole = m_prazdnedalsi[pole], ++i) {
-    if (pole == first || Parita_Pole[pole](occLow, occHigh) != 0) continue;
+    if (pole == first || HasEmptyNeighbour(pole, occupied)) continue;
     isolated |= uint64_t{1} << i;
     uint64_t after;
     const int f = TryMove(pole, mybits_high, mybits_low, oppbits_high, oppbits_low, &after);

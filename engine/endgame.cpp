@@ -52,14 +52,14 @@ const std::array<int8_t, 65> kLastTwoCutMargin = [] {
 inline int LastSquareScore(int d, int beta, int q, uint64_t opp, uint64_t my, int wipeoutScoring,
                            int64_t& nodes) {
   ++nodes;
-  const int g = LastEmptyFlipCount_Pole[q](High(opp), Low(opp));
+  const int g = g_lastEmptyFlipCounts[q](High(opp), Low(opp));
   if (g > 0) {
     ++nodes;
     return d - 2 * g - 1;
   }
   if (d > beta) return beta;
   ++nodes;
-  const int h = LastEmptyFlipCount_Pole[q](High(my), Low(my));
+  const int h = g_lastEmptyFlipCounts[q](High(my), Low(my));
   if (h > 0) {
     ++nodes;
     return d + 2 * h + 1;
@@ -70,13 +70,14 @@ inline int LastSquareScore(int d, int beta, int q, uint64_t opp, uint64_t my, in
   return d > 0 ? d + 1 : d - 1;
 }
 
+// The last two empty squares come in list order as p1 and p2; the list
+// itself is not read.
 template <int kPassed>
-int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff) {
+int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff, int p1, int p2) {
   ++e.m_pocetpozic;
   const int cut = SolverEntryRules(e.m_wipeoutScoring, alfa, &beta, my, opp, diff, 2);
   if (cut != kSolverSearch) return cut;
 
-  const int p1 = m_prazdnedalsi[0], p2 = m_prazdnedalsi[p1];
   int maxvysl = alfa;
   int jdehrat = 0;
   uint64_t after;
@@ -107,7 +108,7 @@ int LastTwo(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int diff)
   }
   if (jdehrat) return maxvysl;
   if (kPassed) return GameEndScore(diff, 2);
-  return -LastTwo<1>(e, -beta, -alfa, opp, my, -diff);
+  return -LastTwo<1>(e, -beta, -alfa, opp, my, -diff, p1, p2);
 }
 
 template <int kPassed>
@@ -116,21 +117,26 @@ int LastThree(CLogika& e, int alfa, int beta, uint64_t my, uint64_t opp, int dif
   const int cut = SolverEntryRules(e.m_wipeoutScoring, alfa, &beta, my, opp, diff, 3);
   if (cut != kSolverSearch) return cut;
 
+  // The three squares in list order; each child gets the other two in the
+  // order that the list would hold them with its square unlinked.
+  const int a = m_prazdnedalsi[0], b = m_prazdnedalsi[a], c = m_prazdnedalsi[b];
   int maxvysl = alfa;
   int jdehrat = 0;
-  for (int ppole = 0, pole = m_prazdnedalsi[0]; pole; ppole = pole, pole = m_prazdnedalsi[pole]) {
+  // The move on `pole`: true when it cuts the node off.
+  auto move = [&](int pole, int q1, int q2) __attribute__((always_inline)) {
     uint64_t after;
     const int f = PlayOnBitboards(pole, my, opp, &after);
-    if (f == 0) continue;
+    if (f == 0) return false;
     jdehrat = 1;
-    m_prazdnedalsi[ppole] = m_prazdnedalsi[pole];
-    const int vysledek = -LastTwo<0>(e, -beta, -maxvysl, opp & ~after, after, -(diff + 2 * f + 1));
-    m_prazdnedalsi[ppole] = pole;
+    const int vysledek =
+        -LastTwo<0>(e, -beta, -maxvysl, opp & ~after, after, -(diff + 2 * f + 1), q1, q2);
     if (vysledek > maxvysl) {
-      if (vysledek >= beta) return beta;
+      if (vysledek >= beta) return true;
       maxvysl = vysledek;
     }
-  }
+    return false;
+  };
+  if (move(a, b, c) || move(b, a, c) || move(c, a, b)) return beta;
   if (jdehrat) return maxvysl;
   if (kPassed) return GameEndScore(diff, 3);
   return -LastThree<1>(e, -beta, -alfa, opp, my, -diff);
@@ -208,6 +214,7 @@ int CLogika::SolveLastTwo(int alfa, int beta, int apass, uint32_t mybits_high, u
                           uint32_t oppbits_high, uint32_t oppbits_low, int diff) {
   const uint64_t my = JoinWords(mybits_high, mybits_low),
                  opp = JoinWords(oppbits_high, oppbits_low);
-  return apass ? LastTwo<1>(*this, alfa, beta, my, opp, diff)
-               : LastTwo<0>(*this, alfa, beta, my, opp, diff);
+  const int p1 = m_prazdnedalsi[0], p2 = m_prazdnedalsi[p1];
+  return apass ? LastTwo<1>(*this, alfa, beta, my, opp, diff, p1, p2)
+               : LastTwo<0>(*this, alfa, beta, my, opp, diff, p1, p2);
 }

@@ -31,6 +31,12 @@ inline constexpr PoleNeighbourTable kPoleNeighbours;
 
 inline bool MayTurn(int pole, uint64_t opp) { return (opp & kPoleNeighbours.around[pole]) != 0; }
 
+// Whether pole's square has an empty neighbour in the position whose discs
+// are `occupied`: what Parita_Pole[pole] answers, from one mask.
+inline bool HasEmptyNeighbour(int pole, uint64_t occupied) {
+  return (~occupied & kPoleNeighbours.around[pole]) != 0;
+}
+
 // The move of the side with `my` on `pole`: the discs it turns (0 when it is
 // illegal), with the mover's discs after it in `after` and in g_flips, as
 // TestFlips_bitboard_Pole leaves them. The solvers take `after` from here and
@@ -41,7 +47,7 @@ inline int PlayOnBitboards(int pole, uint64_t my, uint64_t opp, uint64_t* after)
     g_flips = SquareSet{static_cast<uint32_t>(*after >> 32), static_cast<uint32_t>(*after)};
     return 0;
   }
-  const MoveFlipsResult r = MoveFlips_Pole[pole](my, opp);
+  const MoveFlipsResult r = g_moveFlips[pole](my, opp);
   g_flips = SquareSet{static_cast<uint32_t>(r.after >> 32), static_cast<uint32_t>(r.after)};
   *after = r.after;
   return r.count;

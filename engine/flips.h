@@ -28,6 +28,18 @@ using MoveFlipsFunction = MoveFlipsResult (*)(uint64_t my, uint64_t opp);
 
 extern const TestFlipsFunction TestFlips_bitboard_Pole[65];
 extern const MoveFlipsFunction MoveFlips_Pole[65];
+// The same members on the bit-gather and bit-deposit instructions (BMI2) and
+// the bit count: call them only where MoveFlipsBmi2Runs().
+extern const MoveFlipsFunction MoveFlipsBmi2_Pole[65];
+extern const LastEmptyFlipCountFunction LastEmptyFlipCountBmi2_Pole[65];
+// Whether this processor runs BMI2 and the bit count, and runs the gather and
+// deposit fast (AMD's before Zen 3 run them in microcode).
+bool MoveFlipsBmi2Runs();
+// The families the solvers call, chosen once at start-up: the bit-deposit
+// ones where they run, MoveFlips_Pole and LastEmptyFlipCount_Pole elsewhere.
+// Both compute the same.
+extern const MoveFlipsFunction* const g_moveFlips;
+extern const LastEmptyFlipCountFunction* const g_lastEmptyFlipCounts;
 extern const LastEmptyFlipCountFunction LastEmptyFlipCount_Pole[65];
 
 // The mover's discs after the last TestFlips_bitboard_ call.

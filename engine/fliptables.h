@@ -14,8 +14,13 @@ struct FlipLineTables {
   uint8_t flipped[8][256];
   // count[position][closing discs]: the number of those places.
   uint8_t count[8][256];
+  // lastCount[position][mover byte]: the places turned on a line on which
+  // every place but the position and the mover's holds the opponent (places
+  // beyond the line's ends count as the opponent's: a run reaching them has
+  // no closing disc either way).
+  uint8_t lastCount[8][256];
 
-  constexpr FlipLineTables() : outflank(), flipped(), count() {
+  constexpr FlipLineTables() : outflank(), flipped(), count(), lastCount() {
     for (int position = 0; position < 8; ++position) {
       for (int v = 0; v < 256; ++v) {
         int out = 0, turned = 0;
@@ -39,6 +44,11 @@ struct FlipLineTables {
         count[position][v] = static_cast<uint8_t>(n);
       }
     }
+    for (int position = 0; position < 8; ++position)
+      for (int mine = 0; mine < 256; ++mine) {
+        const int opp = ~mine & 255 & ~(1 << position);
+        lastCount[position][mine] = count[position][outflank[position][opp] & mine];
+      }
   }
 };
 

@@ -3,7 +3,7 @@
 // One member per square, named by the square (letter
 // 'a' + (bit & 7), digit '1' + (bit >> 3)): the discs a move there turns when
 // it is the last empty square, every other square but the mover's holding the
-// opponent. On each line the opponent's byte is what the mover does not hold.
+// opponent. Each line's count is one lookup by the mover's byte.
 #include "engine/bitboard.h"
 #include "engine/flips.h"
 #include "engine/fliptables.h"
@@ -11,1232 +11,928 @@
 // square 0
 int LastEmptyFlipCount_a1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 0)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x8040201008040201ULL)];
   return count;
 }
 
 // square 1
 int LastEmptyFlipCount_b1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 1)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 252, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0080402010080402ULL)];
   return count;
 }
 
 // square 2
 int LastEmptyFlipCount_c1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000804020100804ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 248, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0000804020100804ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000000010204ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 3, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0000000000010204ULL)];
   return count;
 }
 
 // square 3
 int LastEmptyFlipCount_d1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000008040201008ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 240, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0000008040201008ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000001020408ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 7, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0000000001020408ULL)];
   return count;
 }
 
 // square 4
 int LastEmptyFlipCount_e1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000000080402010ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 224, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0000000080402010ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000102040810ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 15, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0000000102040810ULL)];
   return count;
 }
 
 // square 5
 int LastEmptyFlipCount_f1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000000000804020ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 192, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0000000000804020ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000010204081020ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 31, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0000010204081020ULL)];
   return count;
 }
 
 // square 6
 int LastEmptyFlipCount_g1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 6)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 63, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 7
 int LastEmptyFlipCount_h1(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][ColumnByte(my, 7)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 8
 int LastEmptyFlipCount_a2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 0)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 126, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x4020100804020100ULL)];
   return count;
 }
 
 // square 9
 int LastEmptyFlipCount_b2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 1)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x8040201008040201ULL)];
   return count;
 }
 
 // square 10
 int LastEmptyFlipCount_c2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 250, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0080402010080402ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000001020408ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 11, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0000000001020408ULL)];
   return count;
 }
 
 // square 11
 int LastEmptyFlipCount_d2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000804020100804ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 244, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0000804020100804ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000102040810ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 23, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0000000102040810ULL)];
   return count;
 }
 
 // square 12
 int LastEmptyFlipCount_e2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000008040201008ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 232, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0000008040201008ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000010204081020ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 47, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0000010204081020ULL)];
   return count;
 }
 
 // square 13
 int LastEmptyFlipCount_f2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000000080402010ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 208, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0000000080402010ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 95, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 14
 int LastEmptyFlipCount_g2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 6)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 15
 int LastEmptyFlipCount_h2(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 8) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 8) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][ColumnByte(my, 7)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 126, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 16
 int LastEmptyFlipCount_a3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 0)];
   // its diagonal
-  mine = DiagonalByte(my, 0x2010080402010000ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 62, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x2010080402010000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000000010204ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 6, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0000000000010204ULL)];
   return count;
 }
 
 // square 17
 int LastEmptyFlipCount_b3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 1)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 125, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x4020100804020100ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000001020408ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 13, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0000000001020408ULL)];
   return count;
 }
 
 // square 18
 int LastEmptyFlipCount_c3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x8040201008040201ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000102040810ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 27, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0000000102040810ULL)];
   return count;
 }
 
 // square 19
 int LastEmptyFlipCount_d3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 246, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0080402010080402ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000010204081020ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 55, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0000010204081020ULL)];
   return count;
 }
 
 // square 20
 int LastEmptyFlipCount_e3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000804020100804ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 236, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0000804020100804ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 111, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 21
 int LastEmptyFlipCount_f3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000008040201008ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 216, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0000008040201008ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 22
 int LastEmptyFlipCount_g3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 6)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000000080402010ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 176, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0000000080402010ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 190, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 23
 int LastEmptyFlipCount_h3(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 16) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 16) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][ColumnByte(my, 7)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000000000804020ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 96, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0000000000804020ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0408102040800000ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 124, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0408102040800000ULL)];
   return count;
 }
 
 // square 24
 int LastEmptyFlipCount_a4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 0)];
   // its diagonal
-  mine = DiagonalByte(my, 0x1008040201000000ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 30, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x1008040201000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000001020408ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 14, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0000000001020408ULL)];
   return count;
 }
 
 // square 25
 int LastEmptyFlipCount_b4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 1)];
   // its diagonal
-  mine = DiagonalByte(my, 0x2010080402010000ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 61, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x2010080402010000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000102040810ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 29, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0000000102040810ULL)];
   return count;
 }
 
 // square 26
 int LastEmptyFlipCount_c4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 123, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x4020100804020100ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000010204081020ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 59, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0000010204081020ULL)];
   return count;
 }
 
 // square 27
 int LastEmptyFlipCount_d4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x8040201008040201ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 119, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 28
 int LastEmptyFlipCount_e4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 238, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0080402010080402ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 29
 int LastEmptyFlipCount_f4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000804020100804ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 220, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0000804020100804ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 222, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 30
 int LastEmptyFlipCount_g4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 6)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000008040201008ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 184, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0000008040201008ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0408102040800000ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 188, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0408102040800000ULL)];
   return count;
 }
 
 // square 31
 int LastEmptyFlipCount_h4(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 24) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 24) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][ColumnByte(my, 7)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000000080402010ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 112, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0000000080402010ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0810204080000000ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 120, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0810204080000000ULL)];
   return count;
 }
 
 // square 32
 int LastEmptyFlipCount_a5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 0)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0804020100000000ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 14, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0804020100000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000000102040810ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 30, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0000000102040810ULL)];
   return count;
 }
 
 // square 33
 int LastEmptyFlipCount_b5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 1)];
   // its diagonal
-  mine = DiagonalByte(my, 0x1008040201000000ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 29, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x1008040201000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000010204081020ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 61, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0000010204081020ULL)];
   return count;
 }
 
 // square 34
 int LastEmptyFlipCount_c5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x2010080402010000ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 59, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x2010080402010000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 123, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 35
 int LastEmptyFlipCount_d5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 119, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x4020100804020100ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 36
 int LastEmptyFlipCount_e5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x8040201008040201ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 238, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 37
 int LastEmptyFlipCount_f5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 222, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0080402010080402ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0408102040800000ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 220, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0408102040800000ULL)];
   return count;
 }
 
 // square 38
 int LastEmptyFlipCount_g5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 6)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000804020100804ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 188, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0000804020100804ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0810204080000000ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 184, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0810204080000000ULL)];
   return count;
 }
 
 // square 39
 int LastEmptyFlipCount_h5(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 32) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 32) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][ColumnByte(my, 7)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000008040201008ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 120, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0000008040201008ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x1020408000000000ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 112, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x1020408000000000ULL)];
   return count;
 }
 
 // square 40
 int LastEmptyFlipCount_a6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 0)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0402010000000000ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 6, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0402010000000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0000010204081020ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 62, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0000010204081020ULL)];
   return count;
 }
 
 // square 41
 int LastEmptyFlipCount_b6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 1)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0804020100000000ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 13, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0804020100000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 125, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 42
 int LastEmptyFlipCount_c6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x1008040201000000ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 27, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x1008040201000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 43
 int LastEmptyFlipCount_d6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x2010080402010000ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 55, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x2010080402010000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 246, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 44
 int LastEmptyFlipCount_e6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 111, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x4020100804020100ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0408102040800000ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 236, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0408102040800000ULL)];
   return count;
 }
 
 // square 45
 int LastEmptyFlipCount_f6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x8040201008040201ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0810204080000000ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 216, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x0810204080000000ULL)];
   return count;
 }
 
 // square 46
 int LastEmptyFlipCount_g6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 6)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 190, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x0080402010080402ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x1020408000000000ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 176, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x1020408000000000ULL)];
   return count;
 }
 
 // square 47
 int LastEmptyFlipCount_h6(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 40) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 40) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][ColumnByte(my, 7)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0000804020100804ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 124, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0000804020100804ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x2040800000000000ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 96, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x2040800000000000ULL)];
   return count;
 }
 
 // square 48
 int LastEmptyFlipCount_a7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 0)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0001020408102040ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 126, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0001020408102040ULL)];
   return count;
 }
 
 // square 49
 int LastEmptyFlipCount_b7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 1)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 50
 int LastEmptyFlipCount_c7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0804020100000000ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 11, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0804020100000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 250, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 51
 int LastEmptyFlipCount_d7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x1008040201000000ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 23, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x1008040201000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0408102040800000ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 244, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0408102040800000ULL)];
   return count;
 }
 
 // square 52
 int LastEmptyFlipCount_e7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x2010080402010000ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 47, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x2010080402010000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0810204080000000ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 232, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x0810204080000000ULL)];
   return count;
 }
 
 // square 53
 int LastEmptyFlipCount_f7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 95, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x4020100804020100ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x1020408000000000ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 208, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x1020408000000000ULL)];
   return count;
 }
 
 // square 54
 int LastEmptyFlipCount_g7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 6)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x8040201008040201ULL)];
   return count;
 }
 
 // square 55
 int LastEmptyFlipCount_h7(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 48) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 48) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][ColumnByte(my, 7)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0080402010080402ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 126, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x0080402010080402ULL)];
   return count;
 }
 
 // square 56
 int LastEmptyFlipCount_a8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 0);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 0)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0102040810204080ULL);
-  count += kFlipLines.count[0][Closers(0, ~mine & 254, mine)];
+  count += kFlipLines.lastCount[0][DiagonalByte(my, 0x0102040810204080ULL)];
   return count;
 }
 
 // square 57
 int LastEmptyFlipCount_b8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[1][Closers(1, ~mine & 253, mine)];
+  count += kFlipLines.lastCount[1][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 1);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 1)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0204081020408000ULL);
-  count += kFlipLines.count[1][Closers(1, ~mine & 252, mine)];
+  count += kFlipLines.lastCount[1][DiagonalByte(my, 0x0204081020408000ULL)];
   return count;
 }
 
 // square 58
 int LastEmptyFlipCount_c8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[2][Closers(2, ~mine & 251, mine)];
+  count += kFlipLines.lastCount[2][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 2);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 2)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0402010000000000ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 3, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0402010000000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0408102040800000ULL);
-  count += kFlipLines.count[2][Closers(2, ~mine & 248, mine)];
+  count += kFlipLines.lastCount[2][DiagonalByte(my, 0x0408102040800000ULL)];
   return count;
 }
 
 // square 59
 int LastEmptyFlipCount_d8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[3][Closers(3, ~mine & 247, mine)];
+  count += kFlipLines.lastCount[3][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 3);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 3)];
   // its diagonal
-  mine = DiagonalByte(my, 0x0804020100000000ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 7, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0804020100000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x0810204080000000ULL);
-  count += kFlipLines.count[3][Closers(3, ~mine & 240, mine)];
+  count += kFlipLines.lastCount[3][DiagonalByte(my, 0x0810204080000000ULL)];
   return count;
 }
 
 // square 60
 int LastEmptyFlipCount_e8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[4][Closers(4, ~mine & 239, mine)];
+  count += kFlipLines.lastCount[4][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 4);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 4)];
   // its diagonal
-  mine = DiagonalByte(my, 0x1008040201000000ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 15, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x1008040201000000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x1020408000000000ULL);
-  count += kFlipLines.count[4][Closers(4, ~mine & 224, mine)];
+  count += kFlipLines.lastCount[4][DiagonalByte(my, 0x1020408000000000ULL)];
   return count;
 }
 
 // square 61
 int LastEmptyFlipCount_f8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[5][Closers(5, ~mine & 223, mine)];
+  count += kFlipLines.lastCount[5][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 5);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 5)];
   // its diagonal
-  mine = DiagonalByte(my, 0x2010080402010000ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 31, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x2010080402010000ULL)];
   // its anti-diagonal
-  mine = DiagonalByte(my, 0x2040800000000000ULL);
-  count += kFlipLines.count[5][Closers(5, ~mine & 192, mine)];
+  count += kFlipLines.lastCount[5][DiagonalByte(my, 0x2040800000000000ULL)];
   return count;
 }
 
 // square 62
 int LastEmptyFlipCount_g8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[6][Closers(6, ~mine & 191, mine)];
+  count += kFlipLines.lastCount[6][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 6);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 6)];
   // its diagonal
-  mine = DiagonalByte(my, 0x4020100804020100ULL);
-  count += kFlipLines.count[6][Closers(6, ~mine & 63, mine)];
+  count += kFlipLines.lastCount[6][DiagonalByte(my, 0x4020100804020100ULL)];
   return count;
 }
 
 // square 63
 int LastEmptyFlipCount_h8(uint32_t mybits_high, uint32_t mybits_low) {
   const uint64_t my = JoinWords(mybits_high, mybits_low);
-  uint32_t mine;
   int count = 0;
   // its row
-  mine = (my >> 56) & 255;
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][(my >> 56) & 255];
   // its column
-  mine = ColumnByte(my, 7);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][ColumnByte(my, 7)];
   // its diagonal
-  mine = DiagonalByte(my, 0x8040201008040201ULL);
-  count += kFlipLines.count[7][Closers(7, ~mine & 127, mine)];
+  count += kFlipLines.lastCount[7][DiagonalByte(my, 0x8040201008040201ULL)];
   return count;
 }
 

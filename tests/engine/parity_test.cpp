@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/board.h"
+#include "engine/endgame.h"
 #include "engine/parity.h"
 #include "tests/support/familycheck.h"
 
@@ -47,6 +48,8 @@ TEST(Parity, EveryNeighbourCombination) {
       for (int trial = 0; trial < 4; ++trial) {
         const uint64_t bits = (rng() & ~around) | present;
         ASSERT_EQ(Parity(p, bits), want) << "pole " << p << " bits " << std::hex << bits;
+        // The solvers' one-mask form of the same test.
+        ASSERT_EQ(HasEmptyNeighbour(p, bits), want) << "pole " << p << " bits " << std::hex << bits;
       }
     }
   }
@@ -58,6 +61,7 @@ TEST(Parity, RandomSetsAgreeWithTheNeighbourWalk) {
     // Dense sets, so that all neighbours are often present.
     const uint64_t bits = rng() | rng() | (i & 1 ? rng() : 0);
     ASSERT_EQ(CheckParityMembers(bits), "");
+    for (int p = 1; p <= 64; ++p) ASSERT_EQ(HasEmptyNeighbour(p, bits), Parity(p, bits) != 0) << p;
   }
 }
 

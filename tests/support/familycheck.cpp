@@ -94,6 +94,11 @@ int RefRowFlips(int mover, int opponent, int position) {
   return flips;
 }
 
+bool BitDepositInstructions() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+}
+
 std::string CheckFlipMembers(uint64_t my0, uint64_t opp0) {
   const RefBoard whole = BoardOfSets(my0, opp0);
   for (int square = 0; square < 64; ++square) {
@@ -112,6 +117,15 @@ std::string CheckFlipMembers(uint64_t my0, uint64_t opp0) {
     if (after != wantAfter)
       return Describe("TestFlips g_flips", square, my, opp, static_cast<long long>(after),
                       static_cast<long long>(wantAfter));
+    // The bit-deposit members, where the processor has the instructions.
+    if (BitDepositInstructions()) {
+      const MoveFlipsResult r = MoveFlipsBmi2_Pole[pole](my, opp);
+      if (r.count != wantCount)
+        return Describe("MoveFlipsBmi2 count", square, my, opp, r.count, wantCount);
+      if (r.after != wantAfter)
+        return Describe("MoveFlipsBmi2 after", square, my, opp, static_cast<long long>(r.after),
+                        static_cast<long long>(wantAfter));
+    }
 
     // The last empty square: the opponent holds everything else.
     const uint64_t rest = ~my & ~bit;
@@ -120,6 +134,10 @@ std::string CheckFlipMembers(uint64_t my0, uint64_t opp0) {
     const int lastCount = LastEmptyFlipCount_Pole[pole](RefBoard::High(my), RefBoard::Low(my));
     if (lastCount != wantLast)
       return Describe("LastEmptyFlipCount", square, my, rest, lastCount, wantLast);
+    if (BitDepositInstructions()) {
+      const int n = LastEmptyFlipCountBmi2_Pole[pole](RefBoard::High(my), RefBoard::Low(my));
+      if (n != wantLast) return Describe("LastEmptyFlipCountBmi2", square, my, rest, n, wantLast);
+    }
     const int viaTest = TestFlips_bitboard_Pole[pole](RefBoard::High(my), RefBoard::Low(my),
                                                       RefBoard::High(rest), RefBoard::Low(rest));
     if (viaTest != lastCount)

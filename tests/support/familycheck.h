@@ -31,8 +31,11 @@ int RefParity(uint64_t bits, int square);
 // run read only at positions 1..6.
 int RefRowFlips(int mover, int opponent, int position);
 
-// Every TestFlips_bitboard_ and LastEmptyFlipCount_ member, each with its
-// square cleared from both sets: counts, g_flips, and the last-empty count.
+// Whether the processor has the instructions of the MoveFlipsBmi2_ members.
+bool BitDepositInstructions();
+// Every TestFlips_bitboard_ and LastEmptyFlipCount_ member, and every
+// MoveFlipsBmi2_ member where BitDepositInstructions(), each with its square
+// cleared from both sets: counts, g_flips, and the last-empty count.
 std::string CheckFlipMembers(uint64_t my, uint64_t opp);
 // GetLegalMovesMask, CountMobility and CountMobilityScaled.
 std::string CheckMoveMasks(uint64_t my, uint64_t opp);

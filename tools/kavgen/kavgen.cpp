@@ -61,7 +61,8 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 bool Flips(const std::string& folder) {
   return WriteText(folder + "/" + kTestFlipsFile, EmitTestFlips()) &&
-         WriteText(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts());
+         WriteText(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()) &&
+         WriteText(folder + "/" + kMoveFlipsBmi2File, EmitMoveFlipsBmi2());
 }
 
 bool SquareSetMoves(const std::string& folder) {
@@ -82,9 +83,9 @@ const std::vector<Family>& Families() {
        "row-table builders HrajKoncBBInit_%d (GenCode/FlipZV)"},
       {"flips",
        "engine/generated",
-       {kTestFlipsFile, kLastEmptyFlipsFile},
+       {kTestFlipsFile, kLastEmptyFlipsFile, kMoveFlipsBmi2File},
        Flips,
-       "flip functions TestFlips_bitboard_%s, LastEmptyFlipCount_%s"},
+       "flip functions TestFlips_bitboard_%s, LastEmptyFlipCount_%s, MoveFlipsBmi2_%s"},
       {"konc59bb",
        "tools/generated",
        {"KONC59BB32.CPP"},

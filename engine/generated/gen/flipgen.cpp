@@ -6,6 +6,7 @@
 #include "engine/generated/gen/flipgen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -34,14 +35,36 @@ std::string Format(const char* format, ...) {
 
 std::string Hex(uint64_t v) { return Format("0x%016" PRIx64 "ULL", v); }
 
+// `text` with the whole word `word` replaced by `by`.
+std::string Replace(const std::string& text, const std::string& word, const std::string& by) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool starts = text.compare(i, word.size(), word) == 0 &&
+                        (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))) &&
+                        (i + word.size() == text.size() ||
+                         !std::isalnum(static_cast<unsigned char>(text[i + word.size()])));
+    if (starts) {
+      out += by;
+      i += word.size() - 1;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // A line through the square: how its bytes are gathered and spread, the
-// square's position in the gathered byte, and the positions on the board.
+// square's position in the gathered byte.
 struct Line {
   const char* comment;
   int position;
-  uint32_t present;          // positions on the board, the square's own excepted
   std::string mine, theirs;  // the gathered bytes of `my` and `opp`
   std::string spread;        // the turned squares from the flipped byte `f`
+  // The line's squares, 0 for the square's row (a byte of its own), and the
+  // square's place among them counted from the lowest: the bit-deposit family
+  // gathers and spreads a line with these.
+  uint64_t squares;
+  int place;
 };
 
 // The diagonal through the square with the given column step per row step.
@@ -60,24 +83,23 @@ std::vector<Line> LinesOf(int square) {
   const int row = square >> 3, col = square & 7;
   std::vector<Line> lines;
   const std::string shift = row ? Format(" >> %d", 8 * row) : "";
-  lines.push_back({"its row", col, 0xffu & ~(1u << col), "(my" + shift + ") & 255",
-                   "(opp" + shift + ") & 255",
-                   row ? Format("uint64_t{f} << %d", 8 * row) : "uint64_t{f}"});
-  lines.push_back({"its column", row, 0xffu & ~(1u << row), Format("ColumnByte(my, %d)", col),
+  lines.push_back({"its row", col, "(my" + shift + ") & 255", "(opp" + shift + ") & 255",
+                   row ? Format("uint64_t{f} << %d", 8 * row) : "uint64_t{f}", 0, col});
+  lines.push_back({"its column", row, Format("ColumnByte(my, %d)", col),
                    Format("ColumnByte(opp, %d)", col),
-                   col ? Format("ColumnBits(f) << %d", col) : "ColumnBits(f)"});
+                   col ? Format("ColumnBits(f) << %d", col) : "ColumnBits(f)",
+                   0x0101010101010101ULL << col, row});
   for (int colStep : {1, -1}) {
     const uint64_t diagonal = Diagonal(row, col, colStep);
     const int up = colStep > 0 ? std::min(7 - row, 7 - col) : std::min(7 - row, col);
     const int down = colStep > 0 ? std::min(row, col) : std::min(row, 7 - col);
     if (up < 2 && down < 2) continue;
-    uint32_t present = 0;
-    for (int s = 0; s < 64; ++s)
-      if ((diagonal >> s) & 1) present |= 1u << (s & 7);
     const std::string d = Hex(diagonal);
+    int place = 0;
+    for (int t = 0; t < square; ++t) place += (diagonal >> t) & 1;
     lines.push_back({colStep > 0 ? "its diagonal" : "its anti-diagonal", col,
-                     present & ~(1u << col), "DiagonalByte(my, " + d + ")",
-                     "DiagonalByte(opp, " + d + ")", "DiagonalBits(f, " + d + ")"});
+                     "DiagonalByte(my, " + d + ")", "DiagonalByte(opp, " + d + ")",
+                     "DiagonalBits(f, " + d + ")", diagonal, place});
   }
   return lines;
 }
@@ -103,7 +125,7 @@ const char kLastEmptyPreamble[] = R"(//
 // One member per square, named by the square (letter
 // 'a' + (bit & 7), digit '1' + (bit >> 3)): the discs a move there turns when
 // it is the last empty square, every other square but the mover's holding the
-// opponent. On each line the opponent's byte is what the mover does not hold.
+// opponent. Each line's count is one lookup by the mover's byte.
 #include "engine/bitboard.h"
 #include "engine/flips.h"
 #include "engine/fliptables.h"
@@ -143,17 +165,80 @@ std::string TestFlipsMember(int square) {
   return s;
 }
 
+const char kBitDepositPreamble[] = R"(//
+// One member per square, named by the square (letter
+// 'a' + (bit & 7), digit '1' + (bit >> 3)): the work of the square's
+// MoveFlips_%s, done with the processor's bit-gather and bit-deposit
+// instructions and its bit count. Each line through the square is gathered
+// into its own places, lowest square first (the line tables read a short line
+// as a byte whose missing places hold neither side), and its turned discs
+// deposited back; the count is that of all turned discs. Then the same for
+// LastEmptyFlipCount_%s: one gather and one lookup per line. Only processors
+// that run these instructions fast call them (engine/flips.cpp chooses).
+#include <immintrin.h>
+
+#include "engine/bitboard.h"
+#include "engine/flips.h"
+#include "engine/fliptables.h"
+
+#define KAVLIND_BIT_DEPOSIT __attribute__((target("bmi2,popcnt")))
+)";
+
+std::string BitDepositMember(int square) {
+  std::string s = Format("\n// square %d\n", square);
+  s += "KAVLIND_BIT_DEPOSIT MoveFlipsResult MoveFlipsBmi2_" + Name(square) +
+       "(uint64_t my, uint64_t opp) {\n";
+  s += "  uint64_t flips = 0;\n";
+  for (const Line& line : LinesOf(square)) {
+    s += Format("  // %s\n", line.comment);
+    if (!line.squares) {
+      s += Format("  flips |= %s;\n",
+                  Replace(line.spread, "f",
+                          Format("kFlipLines.flipped[%d][Closers(%d, %s, %s)]", line.position,
+                                 line.position, line.theirs.c_str(), line.mine.c_str()))
+                      .c_str());
+      continue;
+    }
+    const std::string m = Hex(line.squares);
+    s += Format("  flips |= _pdep_u64(kFlipLines.flipped[%d][Closers(%d, _pext_u64(opp, %s),\n",
+                line.place, line.place, m.c_str());
+    s += Format("%s_pext_u64(my, %s))],\n", std::string(40, ' ').c_str(), m.c_str());
+    s += Format("%s%s);\n", std::string(20, ' ').c_str(), m.c_str());
+  }
+  s += Format("  return {my | flips | %s, static_cast<int>(__builtin_popcountll(flips))};\n",
+              Hex(uint64_t{1} << square).c_str());
+  s += "}\n";
+  return s;
+}
+
+std::string BitDepositLastEmptyMember(int square) {
+  std::string s = Format("\n// square %d\n", square);
+  s += "KAVLIND_BIT_DEPOSIT int LastEmptyFlipCountBmi2_" + Name(square) +
+       "(uint32_t mybits_high,\n";
+  s += std::string(42, ' ') + "uint32_t mybits_low) {\n";
+  s += "  const uint64_t my = JoinWords(mybits_high, mybits_low);\n";
+  s += "  int count = 0;\n";
+  for (const Line& line : LinesOf(square)) {
+    s += Format("  // %s\n", line.comment);
+    if (!line.squares)
+      s += Format("  count += kFlipLines.lastCount[%d][%s];\n", line.position, line.mine.c_str());
+    else
+      s += Format("  count += kFlipLines.lastCount[%d][_pext_u64(my, %s)];\n", line.place,
+                  Hex(line.squares).c_str());
+  }
+  s += "  return count;\n";
+  s += "}\n";
+  return s;
+}
+
 std::string LastEmptyMember(int square) {
   std::string s = Format("\n// square %d\n", square);
   s += "int LastEmptyFlipCount_" + Name(square) + "(uint32_t mybits_high, uint32_t mybits_low) {\n";
   s += "  const uint64_t my = JoinWords(mybits_high, mybits_low);\n";
-  s += "  uint32_t mine;\n";
   s += "  int count = 0;\n";
   for (const Line& line : LinesOf(square)) {
     s += Format("  // %s\n", line.comment);
-    s += Format("  mine = %s;\n", line.mine.c_str());
-    s += Format("  count += kFlipLines.count[%d][Closers(%d, ~mine & %u, mine)];\n", line.position,
-                line.position, line.present);
+    s += Format("  count += kFlipLines.lastCount[%d][%s];\n", line.position, line.mine.c_str());
   }
   s += "  return count;\n";
   s += "}\n";
@@ -175,18 +260,28 @@ std::string Table(const char* type, const char* table, const char* prefix) {
 std::string EmitTestFlips() {
   std::string s = kHeader;
   s += kTestFlipsPreamble;
-  for (int square = 0; square < 64; ++square)
-    s += TestFlipsMember(square);
+  for (int square = 0; square < 64; ++square) s += TestFlipsMember(square);
   s += Table("TestFlipsFunction", "TestFlips_bitboard_Pole", "TestFlips_bitboard_");
   s += Table("MoveFlipsFunction", "MoveFlips_Pole", "MoveFlips_");
+  return s;
+}
+
+std::string EmitMoveFlipsBmi2() {
+  std::string s = kHeader;
+  s += kBitDepositPreamble;
+  for (int square = 0; square < 64; ++square)
+    s += BitDepositMember(square);
+  s += Table("MoveFlipsFunction", "MoveFlipsBmi2_Pole", "MoveFlipsBmi2_");
+  for (int square = 0; square < 64; ++square) s += BitDepositLastEmptyMember(square);
+  s += Table("LastEmptyFlipCountFunction", "LastEmptyFlipCountBmi2_Pole",
+             "LastEmptyFlipCountBmi2_");
   return s;
 }
 
 std::string EmitLastEmptyFlipCounts() {
   std::string s = kHeader;
   s += kLastEmptyPreamble;
-  for (int square = 0; square < 64; ++square)
-    s += LastEmptyMember(square);
+  for (int square = 0; square < 64; ++square) s += LastEmptyMember(square);
   s += Table("LastEmptyFlipCountFunction", "LastEmptyFlipCount_Pole", "LastEmptyFlipCount_");
   return s;
 }

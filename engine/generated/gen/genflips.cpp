@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   for (const auto& [name, text] : {std::pair{kTestFlipsFile, EmitTestFlips()},
-                                   {kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()}}) {
+                                   {kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()},
+                                   {kMoveFlipsBmi2File, EmitMoveFlipsBmi2()}}) {
     if (!WriteFile(folder + "/" + name, text)) {
       std::fprintf(stderr, "genflips: cannot write %s/%s\n", folder.c_str(), name);
       return 1;
