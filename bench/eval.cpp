@@ -57,7 +57,7 @@ struct Position {
 // that the other paths read the same memory as without them.
 struct KeptIndices {
   int side, empties;
-  uint32_t indices[kBaseInstances + 1];
+  uint32_t indices[kIndexRoom];
 };
 
 inline void Put(const Position& p) {

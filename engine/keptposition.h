@@ -14,10 +14,16 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/patterns.h"
+
+// Room for the indices of the base instances and four spare ones: a square's
+// unused entries in the tables below land on the spare instances, entry j on
+// spare j % 4, so that they do not queue on one word.
+constexpr int kIndexRoom = kBaseInstances + 4;
 
 struct KeptPosition {
   int files[8];  // m_r[1..8]; files[0] = -1 marks a copy that stands for nothing
@@ -29,7 +35,7 @@ struct KeptPosition {
   // 1 when `indices` stand for the position too: instance i's index as on the
   // board in bits 0-15, with the colours exchanged in bits 16-31.
   int indicesKept;
-  uint32_t indices[kBaseInstances + 1];  // and the spare instance
+  uint32_t indices[kIndexRoom];  // and the spare instances
 };
 extern KeptPosition g_keptPositions[64];
 
@@ -87,7 +93,7 @@ constexpr uint32_t PlacedDigits(int code) {
 }
 
 // For each square, the base instances it belongs to, eight entries (the
-// unused ones on the spare instance), with the packed change of each
+// unused ones on the spare instances), with the packed change of each
 // instance's index when a disc on the square turns from Black to White
 // (`turn`; the opposite turn subtracts it) and when a Black or White disc is
 // put on it (`placed`).
@@ -98,7 +104,7 @@ struct SquareInstanceTable {
   constexpr SquareInstanceTable() : instance(), turn(), placed() {
     int used[64] = {};
     for (int b = 0; b < 64; ++b)
-      for (int j = 0; j < 8; ++j) instance[b][j] = kBaseInstances;
+      for (int j = 0; j < 8; ++j) instance[b][j] = static_cast<uint8_t>(kBaseInstances + j % 4);
     for (int i = 0; i < kBaseInstances; ++i)
       for (int k = 0, p = 1; k < kPatternInstances[i].size; ++k, p *= 3) {
         const int b = kPatternInstances[i].square[k];
@@ -113,7 +119,7 @@ struct SquareInstanceTable {
 inline constexpr SquareInstanceTable kSquareInstances;
 
 // The indices after a disc on square b turned, from Black to White when
-// kToWhite, in a packed index array with room for the spare instance.
+// kToWhite, in a packed index array with room for the spare instances.
 template <bool kToWhite>
 inline void TurnSquareInIndices(uint32_t* indices, int b) {
   for (int j = 0; j < 8; ++j) {
@@ -132,11 +138,28 @@ inline void PlaceSquareInIndices(uint32_t* indices, int b, int side) {
 }
 
 // What a move of the side to move would lead to, worked out from the kept
-// copy of the position without making the move: the number of discs it turns
-// and the copy of the position it leaves, its hashes and indices (the search
-// evaluates the positions at the end of its lines this way).
+// copy of the position without making the move: the number of discs it turns,
+// which discs, and the hashes of the position it leaves; its indices on
+// request (PreviewIndices), since a child cut off by its table entry needs
+// none (the search evaluates the positions at the end of its lines this way).
 struct MovePreview {
   int flips;
   uint32_t key[2];
-  uint32_t indices[kBaseInstances + 1];  // and the spare instance
+  int square;  // the move's square number
+  int side;    // the mover, 0 Black, 1 White
+  uint64_t turned;
+  uint32_t indices[kIndexRoom];  // and the spare instances
 };
+
+// The preview's indices: the copy's, changed by the turned discs and the
+// placed one. For a preview with flips > 0 of the same copy.
+inline void PreviewIndices(const KeptPosition& kept, MovePreview* p) {
+  std::memcpy(p->indices, kept.indices, sizeof(uint32_t) * kBaseInstances);
+  if (p->side == 1)
+    for (uint64_t t = p->turned; t; t &= t - 1)
+      TurnSquareInIndices<true>(p->indices, __builtin_ctzll(t));
+  else
+    for (uint64_t t = p->turned; t; t &= t - 1)
+      TurnSquareInIndices<false>(p->indices, __builtin_ctzll(t));
+  PlaceSquareInIndices(p->indices, p->square, p->side);
+}

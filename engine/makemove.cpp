@@ -21,65 +21,56 @@ namespace {
 constexpr int kStepX[8] = {0, -1, 1, 0, 1, -1, 1, -1};
 constexpr int kStepY[8] = {1, 1, 1, -1, -1, -1, 0, 0};
 
-// ray[d][b]: the squares beyond b in direction d, up to the edge; next[d][b]
-// the first of them (none when the square is on that edge).
+// ray[d][b]: the squares beyond b in direction d, up to the edge.
 struct RayTable {
   uint64_t ray[8][64];
-  uint64_t next[8][64];
-  constexpr RayTable() : ray(), next() {
+  constexpr RayTable() : ray() {
     for (int d = 0; d < 8; ++d)
       for (int b = 0; b < 64; ++b) {
-        uint64_t r = 0, first = 0;
+        uint64_t r = 0;
         for (int x = (b >> 3) + kStepX[d], y = (b & 7) + kStepY[d];
-             x >= 0 && x < 8 && y >= 0 && y < 8; x += kStepX[d], y += kStepY[d]) {
-          if (!r) first = uint64_t{1} << (8 * x + y);
+             x >= 0 && x < 8 && y >= 0 && y < 8; x += kStepX[d], y += kStepY[d])
           r |= uint64_t{1} << (8 * x + y);
-        }
         ray[d][b] = r;
-        next[d][b] = first;
       }
   }
 };
 constexpr RayTable kRays;
 
-// The run of opponent discs in direction d from square b, closed by an own
-// disc: the last square of the run as a square number, or -1 when nothing
-// turns. Along a ray the square numbers rise (d with a positive step) or fall,
-// so the first square that is not the opponent's is the lowest or highest of
-// the ray's non-opponent squares.
+// The discs a move on square b turns in direction d: the run of opponent
+// discs from the neighbour on, closed by an own disc, else none. Along a ray
+// the square numbers rise (d with a positive step) or fall, so the first
+// square that is not the opponent's is the lowest or highest of the ray's
+// non-opponent squares. Worked out without branches: which directions turn
+// is what the processor cannot guess.
 template <int d>
-inline int RunEnd(int b, uint64_t my, uint64_t opp) {
+inline uint64_t RunMask(int b, uint64_t my, uint64_t opp) {
   constexpr int step = 8 * kStepX[d] + kStepY[d];
-  // Most directions fail at once: the neighbour is not the opponent's.
-  if (!(opp & kRays.next[d][b])) return -1;
   const uint64_t ray = kRays.ray[d][b];
   const uint64_t stop = ray & ~opp;
-  if (stop == 0) return -1;
-  const int first = step > 0 ? __builtin_ctzll(stop) : 63 - __builtin_clzll(stop);
-  if (first == b + step || !((my >> first) & 1)) return -1;
-  return first - step;
+  uint64_t first, run;
+  if constexpr (step > 0) {
+    first = stop & (0 - stop);
+    run = (first - 1) & ray;
+  } else {
+    first = (uint64_t{1} << (63 - __builtin_clzll(stop | 1))) & stop;
+    run = ray & ~((first << 1) - 1);
+  }
+  return run & (0 - static_cast<uint64_t>((first & my) != 0));
 }
 
-// Turns the run in direction d from square b that ends at `last`, nearest
-// first, recording each disc and adding it to `turned`.
+// Records and turns the discs of one direction's run, nearest first.
 template <int d>
-inline void TurnRun(int b, int last, UndoRecord& rec, int& n, uint64_t& turned) {
+inline void TurnRun(uint64_t run, UndoRecord& rec, int& n) {
   constexpr int step = 8 * kStepX[d] + kStepY[d];
-  for (int t = b + step;; t += step) {
+  while (run) {
+    const int t = step > 0 ? __builtin_ctzll(run) : 63 - __builtin_clzll(run);
+    run ^= uint64_t{1} << t;
     XorSquareBit(t, 3);
     rec[UndoRecord::kFlipX + n] = t >> 3;
     rec[UndoRecord::kFlipY + n] = t & 7;
-    turned |= uint64_t{1} << t;
     ++n;
-    if (t == last) break;
   }
-}
-
-template <int d>
-inline void FlipDirection(int b, uint64_t my, uint64_t opp, UndoRecord& rec, int& n,
-                          uint64_t& turned) {
-  const int last = RunEnd<d>(b, my, opp);
-  if (last >= 0) TurnRun<d>(b, last, rec, n, turned);
 }
 
 }  // namespace
@@ -94,17 +85,21 @@ int CLogika::PlayMoveOnLines(int pole, UndoRecord& rec) {
   const uint64_t black = kept.black, white = kept.white;
   const uint64_t my = s == 1 ? white : black, opp = s == 1 ? black : white;
   const int b = 8 * xm + ym;
+  const uint64_t r0 = RunMask<0>(b, my, opp), r1 = RunMask<1>(b, my, opp),
+                 r2 = RunMask<2>(b, my, opp), r3 = RunMask<3>(b, my, opp),
+                 r4 = RunMask<4>(b, my, opp), r5 = RunMask<5>(b, my, opp),
+                 r6 = RunMask<6>(b, my, opp), r7 = RunMask<7>(b, my, opp);
+  const uint64_t turned = r0 | r1 | r2 | r3 | r4 | r5 | r6 | r7;
   int n = 0;
-  uint64_t turned = 0;
   // The order fixes the order of the record's turned discs.
-  FlipDirection<0>(b, my, opp, rec, n, turned);
-  FlipDirection<1>(b, my, opp, rec, n, turned);
-  FlipDirection<2>(b, my, opp, rec, n, turned);
-  FlipDirection<3>(b, my, opp, rec, n, turned);
-  FlipDirection<4>(b, my, opp, rec, n, turned);
-  FlipDirection<5>(b, my, opp, rec, n, turned);
-  FlipDirection<6>(b, my, opp, rec, n, turned);
-  FlipDirection<7>(b, my, opp, rec, n, turned);
+  TurnRun<0>(r0, rec, n);
+  TurnRun<1>(r1, rec, n);
+  TurnRun<2>(r2, rec, n);
+  TurnRun<3>(r3, rec, n);
+  TurnRun<4>(r4, rec, n);
+  TurnRun<5>(r5, rec, n);
+  TurnRun<6>(r6, rec, n);
+  TurnRun<7>(r7, rec, n);
   rec[UndoRecord::kFlips] = n;
   if (n == 0) return 0;
 
@@ -169,22 +164,6 @@ void CLogika::TakeBackMove(const UndoRecord& rec) {
   m_prazdnedalsi[m_emptyPrev[q]] = q;
 }
 
-namespace {
-
-// The run in direction d from square b: its number of discs, added to
-// `turned`.
-template <int d>
-inline int RunInDirection(int b, uint64_t my, uint64_t opp, uint64_t& turned) {
-  constexpr int step = 8 * kStepX[d] + kStepY[d];
-  const int last = RunEnd<d>(b, my, opp);
-  if (last < 0) return 0;
-  const int n = (last - b) / step;
-  for (int k = 1, t = b + step; k <= n; ++k, t += step) turned |= uint64_t{1} << t;
-  return n;
-}
-
-}  // namespace
-
 const KeptPosition* CLogika::PreviewablePosition() {
   const KeptPosition& k = KeptSlot(m_cislotahu);
   return k.keyKept && k.indicesKept && HoldsFileWords(k) ? &k : nullptr;
@@ -195,11 +174,10 @@ void CLogika::PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) 
   const int s = m_naradeB, own = s + 1;
   const uint64_t my = s == 1 ? kept.white : kept.black, opp = s == 1 ? kept.black : kept.white;
   const int b = 8 * xm + ym;
-  uint64_t turned = 0;
-  const int n = RunInDirection<0>(b, my, opp, turned) + RunInDirection<1>(b, my, opp, turned) +
-                RunInDirection<2>(b, my, opp, turned) + RunInDirection<3>(b, my, opp, turned) +
-                RunInDirection<4>(b, my, opp, turned) + RunInDirection<5>(b, my, opp, turned) +
-                RunInDirection<6>(b, my, opp, turned) + RunInDirection<7>(b, my, opp, turned);
+  const uint64_t turned = RunMask<0>(b, my, opp) | RunMask<1>(b, my, opp) | RunMask<2>(b, my, opp) |
+                          RunMask<3>(b, my, opp) | RunMask<4>(b, my, opp) | RunMask<5>(b, my, opp) |
+                          RunMask<6>(b, my, opp) | RunMask<7>(b, my, opp);
+  const int n = PopCount64(turned);
   out->flips = n;
   if (n == 0) return;
   int files[8];
@@ -207,14 +185,9 @@ void CLogika::PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) 
     files[i] = kept.files[i] ^ kFieldSpread.turn[(turned >> (8 * i)) & 0xff];
   files[xm] |= own << (2 * ym);
   FileWordHashes(files, &out->key[0], &out->key[1]);
-  std::memcpy(out->indices, kept.indices, sizeof(uint32_t) * kBaseInstances);
-  if (s == 1)
-    for (uint64_t t = turned; t; t &= t - 1)
-      TurnSquareInIndices<true>(out->indices, __builtin_ctzll(t));
-  else
-    for (uint64_t t = turned; t; t &= t - 1)
-      TurnSquareInIndices<false>(out->indices, __builtin_ctzll(t));
-  PlaceSquareInIndices(out->indices, b, s);
+  out->square = b;
+  out->side = s;
+  out->turned = turned;
 }
 
 // Go back replays nothing of its own: it takes back the game's records. Go

@@ -212,12 +212,12 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
   const KeptPosition* const previewable =
       depth == 1 && !endgame && e >= 2 && e - 1 <= 45 ? PreviewablePosition() : nullptr;
 
-  // The next child is worked out one step ahead, so that its table entry is
-  // on its way into the cache while this one is finished.
-  MovePreview previews[2];
-  int previewed = -1;  // the child in previews[previewed & 1]
+  // The next two children are worked out ahead, so that their table entries
+  // are on their way into the cache while this one is finished.
+  MovePreview previews[3];
+  int previewed = -1;  // the last child worked out; child k is in previews[k % 3]
   auto preview = [&](int k) {
-    MovePreview& p = previews[k & 1];
+    MovePreview& p = previews[k % 3];
     PreviewMove(*previewable, PoleOfSquare(moves[k] / 10, moves[k] % 10), &p);
     if (p.flips > 0) PrefetchMidgameEntry(p.key[0], p.key[1], 1 - m_naradeB, 0);
     previewed = k;
@@ -227,9 +227,10 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
     const MoveCode move = moves[i];
     const int pole = PoleOfSquare(move / 10, move % 10);
     if (previewable && m_pocetpozic + 1 <= m_nodesAtLastCheck + m_checkInterval) {
-      if (previewed != i) preview(i);
-      const MovePreview& child = previews[i & 1];
-      if (i + 1 < count) preview(i + 1);
+      if (previewed < i) preview(i);
+      MovePreview& child = previews[i % 3];
+      if (previewed < i + 1 && i + 1 < count) preview(i + 1);
+      if (previewed < i + 2 && i + 2 < count) preview(i + 2);
       if (child.flips > 0) {
         UpdateSearchProgressAt(move, i, count, e - 1);
         HashProbe probe;
@@ -243,6 +244,7 @@ int CLogika::AlphaBeta(int alpha, int beta, int depth, int passed, unsigned char
           // The child's node: counted, full width, its static value.
           ++m_pocetpozic;
           sel = kFullWidth;
+          PreviewIndices(*previewable, &child);
           f = -static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
         }
         if (f >= beta || sel < *selOut) *selOut = sel;

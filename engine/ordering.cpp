@@ -51,7 +51,11 @@ int CLogika::OrderMovesPreSearch(int depth, int alpha, int beta, unsigned char* 
       MovePreview child;
       PreviewMove(*previewable, pole, &child);
       if (child.flips > 0) {
+        // The child's table entry, probed when the move is searched, on its
+        // way into the cache from now on.
+        PrefetchMidgameEntry(child.key[0], child.key[1], 1 - m_naradeB, 0);
         ++m_pocetpozic;
+        PreviewIndices(*previewable, &child);
         scores[i] = static_cast<int>(EvaluateN2FromIndices(e - 1, 1 - m_naradeB, child.indices));
         scores[i] = -scores[i];
         continue;

@@ -11,7 +11,9 @@
 #include "engine/bitboard.h"
 #include "engine/board.h"
 #include "engine/book.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
+#include "engine/patterns.h"
 #include "tests/support/movesref.h"
 #include "tests/support/refboard.h"
 
@@ -308,6 +310,60 @@ TEST(MakeMove, MovesAndTakeBacksMatchTheirPlainForms) {
         recs.clear();
       }
     }
+  }
+}
+
+// A move worked out from the kept copy without making it tells what making it
+// does: the turned count (0 for an illegal square), the turned discs, the
+// hashes of the file words it leaves and the pattern indices read off the
+// board it leaves in both colour readings, on game positions and random
+// discs, for every empty square and either side to move.
+TEST(MakeMove, PreviewsMatchTheMovesMade) {
+  std::mt19937 rng(91);
+  std::uniform_real_distribution<double> share(0, 1);
+  for (int n = 0; n < 400; ++n) {
+    RefBoard b = n % 3 == 0 ? RandomDiscs(rng, share(rng))
+                            : RandomGamePosition(rng, 1 + static_cast<int>(rng() % 59));
+    b.side = static_cast<int>(rng() % 2);
+    b.Load();
+    // The parent's copy with its hashes and indices, as the search leaves it.
+    KeptPosition& parent = const_cast<KeptPosition&>(PositionKept());
+    E().FileWordHashes(parent.files, &parent.key[0], &parent.key[1]);
+    parent.keyKept = 1;
+    E().EvaluateN2ForMover(0);  // any row of the weights: it fills the copy's indices
+    const KeptPosition* kept = E().PreviewablePosition();
+    ASSERT_NE(kept, nullptr) << n;
+    uint64_t blackBefore, whiteBefore;
+    LineWordsToBitboards(&blackBefore, &whiteBefore);
+    const uint64_t opp = b.side == 1 ? blackBefore : whiteBefore;
+    for (int xm = 0; xm < 8; ++xm)
+      for (int ym = 0; ym < 8; ++ym) {
+        if (SquareCode(xm, ym) != 0) continue;
+        const int pole = PoleOf(xm, ym);
+        MovePreview preview;
+        E().PreviewMove(*kept, pole, &preview);
+        UndoRecord rec;
+        const int flips = E().PlayMoveOnLines(pole, rec);
+        ASSERT_EQ(preview.flips, flips) << n << " " << xm << ym;
+        if (flips == 0) continue;
+        uint64_t black, white;
+        LineWordsToBitboards(&black, &white);
+        ASSERT_EQ(preview.turned, opp & (b.side == 1 ? white : black)) << n;
+        uint32_t h1, h2;
+        E().FileWordHashes(m_r + 1, &h1, &h2);
+        ASSERT_EQ(preview.key[0], h1) << n;
+        ASSERT_EQ(preview.key[1], h2) << n;
+        PreviewIndices(*kept, &preview);
+        ComputePatternIndices();
+        for (int i = 0; i < kBaseInstances; ++i) {
+          ASSERT_EQ(preview.indices[i] & 0xffff, static_cast<uint32_t>(PatternIndices[i]))
+              << n << " instance " << i;
+          ASSERT_EQ(preview.indices[i] >> 16,
+                    static_cast<uint32_t>(ColourSwapIndex[PatternIndices[i]]))
+              << n << " instance " << i;
+        }
+        E().TakeBackMove(rec);
+      }
   }
 }
 
