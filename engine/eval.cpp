@@ -58,33 +58,11 @@ template <bool kWhite>
   });
 }
 
-// Sum of the base instances' weights in one row of an int16 set, for the
-// indices x; with kSwap every index is read with the colours exchanged.
+// The same for the indices x; with kSwap every index is read with the
+// colours exchanged.
 template <bool kSwap, int Rows>
 int RowSum(const Int16Tables<Rows>& w, int r, const int* x) {
-  auto at = [](const int16_t* row, int index) -> int {
-    return row[kSwap ? ColourSwapIndex[index] : index];
-  };
-  const int16_t* const rc1 = w.rc1[r];
-  const int16_t* const rc2 = w.rc2[r];
-  const int16_t* const rc3 = w.rc3[r];
-  const int16_t* const rc4 = w.rc4[r];
-  const int16_t* const b3x3 = w.b3x3[r];
-  const int16_t* const b2x5 = w.b2x5[r];
-  const int16_t* const u8 = w.u8[r];
-  const int16_t* const u7 = w.u7[r];
-  const int16_t* const u6 = w.u6[r];
-  const int16_t* const u5 = w.u5[r];
-  const int16_t* const u4 = w.u4[r];
-  int sum = 0;
-  for (int i = 0; i < 4; ++i) {
-    sum += at(rc1, x[kRC1 + i]) + at(rc2, x[kRC2 + i]) + at(rc3, x[kRC3 + i]) +
-           at(rc4, x[kRC4 + i]) + at(b3x3, x[k3x3 + i]) + at(u7, x[kU7 + i]) + at(u6, x[kU6 + i]) +
-           at(u5, x[kU5 + i]) + at(u4, x[kU4 + i]);
-  }
-  for (int i = 0; i < 8; ++i) sum += at(b2x5, x[k2x5 + i]);
-  sum += at(u8, x[kU8]) + at(u8, x[kU8 + 1]);
-  return sum;
+  return WeightSum(w, r, [x](int i) { return kSwap ? ColourSwapIndex[x[i]] : x[i]; });
 }
 
 template <int Rows>
