@@ -9,8 +9,6 @@
 
 #include "bench/bench.h"
 #include "bench/fixeddepth.h"
-#include "engine/book.h"
-#include "engine/logika.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 
@@ -33,7 +31,6 @@ int RunMidgame(int argc, char** argv) {
   const int repeats = argc > 3 ? std::atoi(argv[3]) : 3;
   if (depth < 1 || depth > 20 || count < 1 || repeats < 1) return 2;
 
-  CLogika& e = theEngine;
   SetUpFixedDepthSearch(depth);
   const std::vector<RefBoard> positions = BenchPositions(count);
 
@@ -43,16 +40,9 @@ int RunMidgame(int argc, char** argv) {
     long long nodes = 0;
     double seconds = 0;
     for (const RefBoard& b : positions) {
-      e.NewGame();
-      g_bookOff = 1;
-      b.Load();
-      e.GenerateLegalMoves();
-      e.m_pocetpozic = e.m_nodesAtLastCheck = 0;
-      e.m_stop = 0;
-      const double t0 = BenchSeconds();
-      e.SearchRoot();
-      seconds += BenchSeconds() - t0;
-      nodes += e.m_pocetpozic;
+      double s = 0;
+      nodes += SearchFixedDepth(b, &s);
+      seconds += s;
     }
     if (signature >= 0 && nodes != signature) {
       std::printf("midgame: node counts differ between runs (%lld, %lld)\n", signature, nodes);

@@ -15,8 +15,6 @@
 
 #include "bench/bench.h"
 #include "bench/fixeddepth.h"
-#include "engine/book.h"
-#include "engine/logika.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 
@@ -72,7 +70,6 @@ int RunSearch(int argc, char** argv) {
     return 2;
   }
 
-  CLogika& e = theEngine;
   SetUpFixedDepthSearch(depth);
 
   long long signature = -1;
@@ -83,19 +80,10 @@ int RunSearch(int argc, char** argv) {
     long long nodes = 0;
     double seconds = 0;
     for (size_t i = 0; i < positions.size(); ++i) {
-      e.NewGame();
-      g_bookOff = 1;
-      positions[i].board.Load();
-      e.GenerateLegalMoves();
-      e.ClearHashTables();
-      e.m_pocetpozic = e.m_nodesAtLastCheck = 0;
-      e.m_stop = 0;
-      const double t0 = BenchSeconds();
-      e.SearchRoot();
-      const double s = BenchSeconds() - t0;
+      double s = 0;
+      nodesOf[i] = SearchFixedDepth(positions[i].board, &s);
       seconds += s;
-      nodes += e.m_pocetpozic;
-      nodesOf[i] = e.m_pocetpozic;
+      nodes += nodesOf[i];
       secondsOf[i].push_back(s);
     }
     if (signature >= 0 && nodes != signature) {
