@@ -18,7 +18,10 @@ bool MoveFlipsBmi2Runs() {
   return family >= 0x19;
 }
 
-const MoveFlipsFunction* const g_moveFlips =
-    MoveFlipsBmi2Runs() ? MoveFlipsBmi2_Pole : MoveFlips_Pole;
+namespace {
+const bool kBmi2 = MoveFlipsBmi2Runs();
+}  // namespace
+
+const MoveFlipsFunction* const g_moveFlips = kBmi2 ? MoveFlipsBmi2_Pole : MoveFlips_Pole;
 const LastEmptyFlipCountFunction* const g_lastEmptyFlipCounts =
-    MoveFlipsBmi2Runs() ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole;
+    kBmi2 ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole;
