@@ -138,6 +138,26 @@ void RemoveScratch() {
   if (!g_scratch.empty()) std::filesystem::remove_all(g_scratch, ignored);
 }
 
+// The mean errors of one set of records: before the first and the last
+// epoch, after the run, and before every tenth epoch.
+void PrintErrors(const char* prefix, const std::vector<double>& beforeEpoch, double after) {
+  char name[112];
+  auto figure = [&](const char* what, double value) {
+    std::snprintf(name, sizeof name, "%smean_abs_error_%s", prefix, what);
+    Figure(name, value);
+  };
+  if (!beforeEpoch.empty()) {
+    figure("before_first_epoch", beforeEpoch.front());
+    figure("before_last_epoch", beforeEpoch.back());
+  }
+  figure("after_run", after);
+  for (size_t i = 0; i < beforeEpoch.size(); i += 10) {
+    char what[40];
+    std::snprintf(what, sizeof what, "before_epoch_%zu", i);
+    figure(what, beforeEpoch[i]);
+  }
+}
+
 int RunLearn(int argc, char** argv) {
   std::vector<std::string> files, checked;
   int synthetic = 0;
@@ -210,28 +230,10 @@ int RunLearn(int argc, char** argv) {
   FigureInt("epochs", kLearnEpochs);
   Figure("seconds", seconds);
   Figure("records_per_second", seconds > 0 ? learned / seconds : 0, "%.0f");
-  if (!g_epochErrors.empty()) {
-    Figure("mean_abs_error_before_first_epoch", g_epochErrors.front());
-    Figure("mean_abs_error_before_last_epoch", g_epochErrors.back());
-  }
-  Figure("mean_abs_error_after_run", after);
-  for (size_t i = 0; i < g_epochErrors.size(); i += 10) {
-    char name[64];
-    std::snprintf(name, sizeof name, "mean_abs_error_before_epoch_%zu", i);
-    Figure(name, g_epochErrors[i]);
-  }
+  PrintErrors("", g_epochErrors, after);
   if (!g_checked.empty()) {
     FigureInt("checked_records", static_cast<long long>(g_checked.size()));
-    if (!g_checkedErrors.empty()) {
-      Figure("checked_mean_abs_error_before_first_epoch", g_checkedErrors.front());
-      Figure("checked_mean_abs_error_before_last_epoch", g_checkedErrors.back());
-    }
-    Figure("checked_mean_abs_error_after_run", checkedAfter);
-    for (size_t i = 0; i < g_checkedErrors.size(); i += 10) {
-      char name[64];
-      std::snprintf(name, sizeof name, "checked_mean_abs_error_before_epoch_%zu", i);
-      Figure(name, g_checkedErrors[i]);
-    }
+    PrintErrors("checked_", g_checkedErrors, checkedAfter);
   }
   return 0;
 }

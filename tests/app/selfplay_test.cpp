@@ -27,6 +27,7 @@
 #include "engine/logika.h"
 #include "engine/random.h"
 #include "tests/app/gamefixture.h"
+#include "tests/support/searchsupport.h"
 
 namespace {
 
@@ -111,14 +112,6 @@ class SelfPlayTest : public GameTest {
   }
 };
 
-RefBoard BoardOf(const AutoplayRecord& rec) {
-  RefBoard b;
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) b.cell[x][y] = (rec.rows[x] >> (2 * y)) & 3;
-  b.side = rec.Side();
-  return b;
-}
-
 // `to` follows from `from` by one move of the side to move (after a pass
 // when it has none), with the right side to move after it.
 bool FollowsByOneMove(const RefBoard& from, const RefBoard& to) {
@@ -194,12 +187,12 @@ TEST_F(SelfPlayTest, GetPositionsAlternatesTheLimitsCyclesTheWindowAndRecordsEve
     ASSERT_EQ(files[e].size(), want.size()) << e;
     for (size_t k = 0; k < want.size(); ++k) {
       EXPECT_EQ(files[e][k].Empties(), e);
-      EXPECT_EQ(BoardOf(files[e][k]).Empties(), e);
+      EXPECT_EQ(BoardOfRecord(files[e][k]).Empties(), e);
       EXPECT_EQ(files[e][k].result, want[k]) << e << " " << k;
     }
   }
   for (int e = 55; e > 6; --e)
-    EXPECT_TRUE(FollowsByOneMove(BoardOf(files[e][0]), BoardOf(files[e - 1][0]))) << e;
+    EXPECT_TRUE(FollowsByOneMove(BoardOfRecord(files[e][0]), BoardOfRecord(files[e - 1][0]))) << e;
 }
 
 TEST_F(SelfPlayTest, CompareVersionsCountsOneSideThatChangesColourEveryGame) {

@@ -14,6 +14,7 @@
 #include "engine/weights.h"
 #include "tests/support/patternref.h"
 #include "tests/support/refboard.h"
+#include "tests/support/searchsupport.h"
 
 namespace {
 
@@ -228,25 +229,7 @@ TEST_F(Evaluation, EvaluateN2ForMoverFollowsMovesTakeBacksAndEdits) {
         ASSERT_EQ(theEngine.EvaluateN2ForMover(m_cislotahu), record())
             << "game " << game << " step " << step;
       }
-      theEngine.GenerateLegalMoves();
-      const int kind = static_cast<int>(rng_() % 12);
-      if (kind < 7 && theEngine.m_moveCount > 0) {
-        const int move = theEngine.m_moveList[rng_() % theEngine.m_moveCount];
-        records.emplace_back();
-        theEngine.PlayMoveOnLines(theEngine.PoleOfSquare(move / 10, move % 10), records.back());
-      } else if (kind < 10 && !records.empty()) {
-        theEngine.TakeBackMove(records.back());
-        records.pop_back();
-      } else if (kind == 10) {
-        m_naradeB = 1 - m_naradeB;
-      } else if (rng_() % 2) {
-        records.clear();
-        RandomGamePosition(rng_, m_cislotahu).Load();
-      } else {
-        const int xm = static_cast<int>(rng_() % 8), ym = static_cast<int>(rng_() % 8);
-        if (SquareCode(xm, ym) != 0) XorSquare(xm, ym, 3);
-        records.clear();
-      }
+      RandomLineStep(rng_, records);
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/tt.h"
 #include "tests/support/refboard.h"
+#include "tests/support/searchsupport.h"
 
 namespace {
 
@@ -308,25 +309,7 @@ TEST_F(TtTest, HashesMadeByMovesMatchTheReference) {
         ASSERT_TRUE((Slot{p.index, p.check} == RefMidSlot(b, mode, e_.m_hashMask)))
             << "game " << game << " step " << step << " mode " << mode;
       }
-      e_.GenerateLegalMoves();
-      const int kind = static_cast<int>(rng() % 13);
-      if (kind < 7 && e_.m_moveCount > 0) {
-        const int move = e_.m_moveList[rng() % e_.m_moveCount];
-        records.emplace_back();
-        e_.PlayMoveOnLines(e_.PoleOfSquare(move / 10, move % 10), records.back());
-      } else if (kind < 10 && !records.empty()) {
-        e_.TakeBackMove(records.back());
-        records.pop_back();
-      } else if (kind == 10) {
-        m_naradeB = 1 - m_naradeB;
-      } else if (kind == 11) {
-        records.clear();
-        RandomGamePosition(rng, m_cislotahu).Load();
-      } else {
-        const int xm = static_cast<int>(rng() % 8), ym = static_cast<int>(rng() % 8);
-        if (SquareCode(xm, ym) != 0) XorSquare(xm, ym, 3);
-        records.clear();
-      }
+      RandomLineStep(rng, records);
     }
   }
 }

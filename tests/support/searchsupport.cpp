@@ -157,3 +157,34 @@ void ResetSearchState(CLogika& e) {
   e.m_pocetpozic = 0;
   e.m_nodesAtLastCheck = 0;
 }
+
+void RandomLineStep(std::mt19937& rng, std::vector<UndoRecord>& records) {
+  CLogika& e = theEngine;
+  e.GenerateLegalMoves();
+  const int kind = static_cast<int>(rng() % 13);
+  if (kind < 7 && e.m_moveCount > 0) {
+    const int move = e.m_moveList[rng() % e.m_moveCount];
+    records.emplace_back();
+    e.PlayMoveOnLines(e.PoleOfSquare(move / 10, move % 10), records.back());
+  } else if (kind < 10 && !records.empty()) {
+    e.TakeBackMove(records.back());
+    records.pop_back();
+  } else if (kind == 10) {
+    m_naradeB = 1 - m_naradeB;
+  } else if (kind == 11) {
+    records.clear();
+    RandomGamePosition(rng, m_cislotahu).Load();
+  } else {
+    const int x = static_cast<int>(rng() % 8), y = static_cast<int>(rng() % 8);
+    if (SquareCode(x, y) != 0) XorSquare(x, y, 3);
+    records.clear();
+  }
+}
+
+RefBoard BoardOfRecord(const AutoplayRecord& rec) {
+  RefBoard b;
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) b.cell[x][y] = (rec.rows[x] >> (2 * y)) & 3;
+  b.side = rec.Side();
+  return b;
+}

@@ -1,11 +1,15 @@
 // Helpers for the search tests and bench: weight tables filled with seeded
 // random values (so the static evaluation is not all zeros), a copy of the
 // whole process-wide position to compare before and after a search, board
-// texts, and a plain negamax over the engine's static evaluation.
+// texts, random steps on the line words, the board of a position record, and
+// a plain negamax over the engine's static evaluation.
 #pragma once
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
+#include "engine/autoplay.h"
 #include "engine/logika.h"
 #include "tests/support/refboard.h"
 
@@ -32,6 +36,16 @@ struct BoardSnapshot {
 // A board text (64 characters '-', 'X', 'O', top row first, files A to H)
 // with the side to move (0 Black, 1 White).
 RefBoard BoardFromText(const char* text, int side);
+
+// One random step on the line words, for tests that follow a value through
+// play: a legal move (7 in 13), a take-back of the last move (3 in 13), the
+// side to move changed, another random position of the same empties loaded,
+// or one disc turned in place. `records` holds the moves that can be taken
+// back; a load or an edit empties it.
+void RandomLineStep(std::mt19937& rng, std::vector<UndoRecord>& records);
+
+// The board and side a position record holds.
+RefBoard BoardOfRecord(const AutoplayRecord& rec);
 
 // Plain negamax to `depth` with the search's rules: a full board scores
 // 2 x own discs - 64, depth 0 takes the engine's static evaluation (the

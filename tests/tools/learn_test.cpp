@@ -96,14 +96,6 @@ std::set<int> PhasesTouched() {
   return phases;
 }
 
-RefBoard BoardOf(const AutoplayRecord& rec) {
-  RefBoard b;
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) b.cell[x][y] = (rec.rows[x] >> (2 * y)) & 3;
-  b.side = rec.Side();
-  return b;
-}
-
 // The whole table, and the weights as the learning holds them at every
 // entry that the records' positions read, in every phase.
 struct Weights {
@@ -114,7 +106,7 @@ struct Weights {
     Weights w;
     w.table = std::make_unique<Int16Tables<kEvalN3Phases>>(EvalN3);
     for (const AutoplayRecord& rec : records) {
-      const RefBoard seen = MoverView(BoardOf(rec));
+      const RefBoard seen = MoverView(BoardOfRecord(rec));
       for (int i = 0; i < kBaseInstances; ++i) {
         const int pattern = kPatternInstances[i].pattern;
         const int index = DirectIndex(seen, i);
