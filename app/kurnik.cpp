@@ -79,6 +79,9 @@ void CKavlindView::OnKurnikColour() { g_kurnikSide = Controls().Check(kCtlKurnik
 void CKavlindView::KurnikPoll() {
   // The link's own think pumps messages; its timer ticks start nothing.
   if (g_kurnikBusy == 1) return;
+  // While the set-up panel is open the board is the user's: the capture
+  // waits, unhandled, for the panel to close.
+  if (g_setupMode != 0) return;
   KurnikCaptureBoard();
   if (std::equal(g_kurnikCapture, g_kurnikCapture + 81, g_kurnikPrevCapture)) return;
   std::copy(g_kurnikCapture, g_kurnikCapture + 81, g_kurnikPrevCapture);

@@ -1,6 +1,7 @@
 // The screen beyond the program's own windows: the colour of one pixel and
-// the place of the mouse pointer, both in screen coordinates. Behind one
-// replaceable service, so tests can put a screen of their own there.
+// the place of the mouse pointer, both in the screen's device pixels,
+// whatever scale the toolkit draws at. Behind one replaceable service, so
+// tests can put a screen of their own there.
 #pragma once
 
 namespace platform {

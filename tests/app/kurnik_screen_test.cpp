@@ -1,15 +1,20 @@
 // The screen link on a real X server, run under a fresh virtual one
-// (xvfb.sh): a window of the test shows the service's board where the link
-// reads it, at both scales; one poll reads the real screen, writes and loads
+// (xvfb.sh), once at the toolkit's scale 1 and once at scale 2: the screen
+// service's pixel reads and pointer moves in the screen's device pixels; a
+// window of the test shows the service's board where the link reads it, at
+// both of the link's scales; one poll reads the real screen, writes and loads
 // the capture file, lets the engine move and puts the real pointer on the
-// move, read back from the toolkit.
+// move, read back from the X server.
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QtMath>
 #include <memory>
 
 #include "app/kavlindview.h"
@@ -23,23 +28,55 @@
 
 namespace {
 
+// In device pixels: xvfb.sh's screen, and the board window at its top left.
+const QSize kScreenPixels(1280, 1024);
 const QSize kBoardWindow(640, 660);
 
+// The toolkit's scale: device pixels per logical one.
+double Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+// The pointer's place in device pixels, asked from the X server itself.
+QPoint PointerOnTheXServer() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->display()) {
+    ADD_FAILURE() << "no X display";
+    return {-1, -1};
+  }
+  using DefaultRootWindow = unsigned long (*)(Display*);
+  using QueryPointer = int (*)(Display*, unsigned long, unsigned long*, unsigned long*, int*, int*,
+                               int*, int*, unsigned*);
+  QLibrary xlib(QStringLiteral("X11"), 6);
+  auto root = reinterpret_cast<DefaultRootWindow>(xlib.resolve("XDefaultRootWindow"));
+  auto query = reinterpret_cast<QueryPointer>(xlib.resolve("XQueryPointer"));
+  if (!root || !query) {
+    ADD_FAILURE() << "no Xlib";
+    return {-1, -1};
+  }
+  unsigned long rootReturn = 0, child = 0;
+  int x = -1, y = -1, wx = 0, wy = 0;
+  unsigned mask = 0;
+  query(x11->display(), root(x11->display()), &rootReturn, &child, &x, &y, &wx, &wy, &mask);
+  return {x, y};
+}
+
 // A borderless window at the screen's top left, above every other window,
-// showing one picture.
+// showing one picture, a pixel of it on each device pixel.
 class ServiceBoardWindow : public QWidget {
  public:
   ServiceBoardWindow()
       : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                              Qt::WindowStaysOnTopHint) {
-    setGeometry(QRect(QPoint(0, 0), kBoardWindow));
+    const double r = Ratio();
+    setGeometry(0, 0, qCeil(kBoardWindow.width() / r), qCeil(kBoardWindow.height() / r));
   }
   QImage picture;
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    QImage shown = picture;
+    shown.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
-    p.drawImage(0, 0, picture);
+    p.drawImage(0, 0, shown);
   }
 };
 
@@ -48,9 +85,12 @@ class KurnikScreenTest : public KurnikTest {
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "these tests read a real X screen; run them through xvfb.sh";
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    ASSERT_EQ(Ratio(), asked.isEmpty() ? 1.0 : asked.toDouble());
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size() * Ratio(), kScreenPixels);
     KurnikTest::SetUp();
     // The program's own window beside the service's board.
-    Frame()->move(kBoardWindow.width() + 20, 0);
+    Frame()->move(qCeil(kBoardWindow.width() / Ratio()) + 20, 0);
     board_ = std::make_unique<ServiceBoardWindow>();
     board_->show();
     board_->raise();
@@ -65,8 +105,18 @@ class KurnikScreenTest : public KurnikTest {
   // Paints `board` and waits until the screen shows it; sets the link's
   // boxes for it.
   void Show(const RefBoard& board, const LinkScale& s) {
-    const unsigned marker = 0x102030u + static_cast<unsigned>(++pictures_);
-    board_->picture = ServiceBoardImage(board, s, kBoardWindow, marker);
+    const unsigned marker = NextMarker();
+    ShowPicture(ServiceBoardImage(board, s, kBoardWindow, marker), marker);
+    SetLinkBox(s.boxState);
+    SetSideBox(board.side == 0 ? 1 : 0);
+  }
+
+  unsigned NextMarker() { return 0x102030u + static_cast<unsigned>(++pictures_); }
+
+  // Paints `picture`, whose first and last pixels are `marker`, and waits
+  // until the screen shows it.
+  void ShowPicture(const QImage& picture, unsigned marker) {
+    board_->picture = picture;
     board_->update();
     QElapsedTimer waited;
     waited.start();
@@ -78,8 +128,6 @@ class KurnikScreenTest : public KurnikTest {
       ASSERT_LT(waited.elapsed(), 10000) << "the screen never showed the board";
       QTest::qWait(20);
     }
-    SetLinkBox(s.boxState);
-    SetSideBox(board.side == 0 ? 1 : 0);
   }
 
   // The engine's move played on the program's board, and the real pointer on
@@ -89,12 +137,53 @@ class KurnikScreenTest : public KurnikTest {
     ASSERT_TRUE(board.IsLegal(x - 1, y - 1)) << move;
     board.Play(x - 1, y - 1);
     EXPECT_TRUE(Board() == board);
-    EXPECT_EQ(QCursor::pos(), SampledPixel(s, x, y));
+    EXPECT_EQ(PointerOnTheXServer(), SampledPixel(s, x, y));
   }
 
   std::unique_ptr<ServiceBoardWindow> board_;
   int pictures_ = 0;
 };
+
+// Odd and even places, which a logical pixel at scale 2 cannot all name, and
+// the screen's last pixel.
+const QPoint kDevicePixels[] = {{0, 0},     {1, 1},     {44, 72},   {97, 45},
+                                {100, 120}, {255, 256}, {256, 255}, {383, 511},
+                                {639, 659}, {1, 658},   {638, 1},   {1279, 1023}};
+
+// Device pixel (x, y) of the pattern; every pixel of the board window its own.
+unsigned PatternColour(int x, int y) {
+  return static_cast<unsigned>((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) << 4 | (y >> 8));
+}
+
+TEST_F(KurnikScreenTest, PixelReadsAreInDevicePixels) {
+  const unsigned marker = NextMarker();
+  QImage pattern(kBoardWindow, QImage::Format_RGB32);
+  for (int x = 0; x < pattern.width(); ++x)
+    for (int y = 0; y < pattern.height(); ++y) pattern.setPixel(x, y, PatternColour(x, y));
+  pattern.setPixel(0, 0, marker);
+  pattern.setPixel(pattern.width() - 1, pattern.height() - 1, marker);
+  ShowPicture(pattern, marker);
+  for (const QPoint& p : kDevicePixels) {
+    SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+    unsigned rgb = 0;
+    EXPECT_TRUE(platform::ReadScreenPixel(p.x(), p.y(), &rgb));
+    if (QRect(QPoint(1, 1), kBoardWindow - QSize(2, 2)).contains(p)) {
+      EXPECT_EQ(rgb, PatternColour(p.x(), p.y()));
+    }
+  }
+  // Beyond the screen's device pixels nothing can be read.
+  unsigned rgb = 0;
+  const int w = kScreenPixels.width(), h = kScreenPixels.height();
+  for (const QPoint& p : {QPoint(w, 100), QPoint(100, h), QPoint(-1, 0), QPoint(0, -1)})
+    EXPECT_FALSE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+}
+
+TEST_F(KurnikScreenTest, ThePointerGoesToTheDevicePixel) {
+  for (const QPoint& p : kDevicePixels) {
+    platform::PlacePointer(p.x(), p.y());
+    EXPECT_EQ(PointerOnTheXServer(), p) << p.x() << "," << p.y();
+  }
+}
 
 TEST_F(KurnikScreenTest, OnePollReadsTheScreenMovesAndPoints) {
   int seed = 20;
@@ -141,7 +230,7 @@ TEST_F(KurnikScreenTest, TrainingModePointsAtTheBestMoveOfTheListAndPlaysNothing
   const std::string first = list->item(0)->text().toStdString();
   const int x = first[0] - 'A' + 1, y = '9' - first[1];
   EXPECT_TRUE(board.IsLegal(x - 1, y - 1)) << first;
-  EXPECT_EQ(QCursor::pos(), SampledPixel(s, x, y)) << first;
+  EXPECT_EQ(PointerOnTheXServer(), SampledPixel(s, x, y)) << first;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The screen link under the offscreen platform: its boxes' handlers, the
 // capture on a recording fake screen (exact pixels, file bytes, both scales),
 // the poll's move-driver road (no notices, no second think after the user's
-// pass, no move), the busy guard against ticks during its own think, the
-// timer that drives it, and the real screen service where the session has no
-// screen to read. The capture of a painted board on a real X server is in
-// kurnik_screen_test.cpp.
+// pass, no move), the busy guard against ticks during its own think, its
+// rest while the set-up panel is open, the timer that drives it, and the
+// real screen service where the session has no screen to read. The capture
+// of a painted board on a real X server is in kurnik_screen_test.cpp.
 #include <QCheckBox>
 #include <QTest>
 #include <algorithm>
@@ -209,6 +209,40 @@ TEST_F(KurnikLinkTest, TicksDuringTheLinksThinkStartNoSecondPoll) {
   View()->KurnikPoll();
   EXPECT_EQ(CaptureFile(), PositionLine(second));
   EXPECT_EQ(screen_.pointer.size(), 2u);
+}
+
+// While the set-up panel is open the link leaves the screen, the game, the
+// board and the pointer alone, and the capture stays unhandled: the first
+// poll after the panel closes acts on it.
+TEST_F(KurnikLinkTest, NothingWhileTheSetupPanelIsOpen) {
+  const LinkScale& s = LinkScales()[0];
+  const RefBoard board = BusyPosition(9, 0);
+  Show(board, s);
+  Menu(kCmdSetupPosition);
+  ASSERT_EQ(g_setupMode, 1);
+  const RefBoard before = Board();
+  View()->KurnikPoll();
+  View()->OnTimer(1);
+  EXPECT_EQ(g_setupMode, 1);
+  EXPECT_TRUE(screen_.reads.empty());
+  EXPECT_TRUE(screen_.pointer.empty());
+  EXPECT_EQ(CaptureFile(), "");
+  EXPECT_TRUE(Board() == before);
+  EXPECT_TRUE(
+      std::all_of(g_kurnikPrevCapture, g_kurnikPrevCapture + 81, [](int v) { return v == 0; }));
+  EXPECT_TRUE(messages_.boxes.empty());
+
+  ClickControl(kCtlFinishSetup);
+  ASSERT_EQ(g_setupMode, 0);
+  View()->KurnikPoll();
+  EXPECT_EQ(CaptureFile(), PositionLine(board));
+  const int move = theEngine.m_selectedMove;
+  RefBoard after = board;
+  ASSERT_TRUE(after.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
+  after.Play(move / 10 - 1, move % 10 - 1);
+  EXPECT_TRUE(Board() == after);
+  ASSERT_EQ(screen_.pointer.size(), 1u);
+  EXPECT_EQ(screen_.pointer[0], SampledPixel(s, move / 10, move % 10));
 }
 
 TEST_F(KurnikLinkTest, TimerPollsOnlyWhileTheLinkIsOnAndNothingThinks) {
