@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -393,6 +394,36 @@ TEST_P(ScriptTest, AMissingScriptRunsNothing) {
   EXPECT_EQ(e_.m_scriptLineCount, 0);
   EXPECT_EQ(dir_.Read("fforesult.txt"), "");  // emptied all the same
   EXPECT_EQ(e_.m_scriptRun, 0);
+}
+
+// The first position of the benchmark script (the public one at 20 empties)
+// is solved to the score its comment gives, the score the problem file of
+// the same positions gives its best move.
+TEST_P(ScriptTest, TheBenchmarkScriptsFirstPositionGetsItsRecordedScore) {
+  const std::string data = KAVLIND_BENCH_DATA_DIR;
+  std::istringstream script(ReadWholeFile(data + "/ffo40-49.ffo"));
+  std::string line, comment;
+  while (std::getline(script, line) && line.rfind('%', 0) == 0) comment = line;
+  ASSERT_EQ(line.size(), 66u) << "a position line after the comments";
+  int recorded = 1000;
+  const size_t at = comment.find("score ");
+  ASSERT_NE(at, std::string::npos) << comment;
+  ASSERT_EQ(std::sscanf(comment.c_str() + at, "score %d", &recorded), 1) << comment;
+  std::istringstream problems(ReadWholeFile(data + "/fforum-40-59.obf"));
+  std::string problem;
+  ASSERT_TRUE(std::getline(problems, problem));
+  EXPECT_EQ(problem.substr(0, 66), line);
+  const size_t colon = problem.find(':');
+  ASSERT_NE(colon, std::string::npos) << problem;
+  EXPECT_EQ(std::atoi(problem.c_str() + colon + 1), recorded) << problem;
+
+  WriteScript({comment, line, "% End of the endgame script"});
+  Run();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  const ReportLine r = Parse(lines[0]);
+  EXPECT_EQ(r.empties, 20) << lines[0];
+  EXPECT_EQ(r.result, recorded) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(FlipFamilies, ScriptTest, EachFlipFamily());
