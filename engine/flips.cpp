@@ -4,9 +4,15 @@
 
 #include <cpuid.h>
 
-bool MoveFlipsBmi2Runs() {
+namespace {
+
+bool HasBmi2Instructions() {
   __builtin_cpu_init();
-  if (!__builtin_cpu_supports("bmi2") || !__builtin_cpu_supports("popcnt")) return false;
+  return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+}
+
+bool AskProcessor() {
+  if (!HasBmi2Instructions()) return false;
   unsigned eax, ebx, ecx, edx;
   if (!__get_cpuid(0, &eax, &ebx, &ecx, &edx)) return false;
   // "AuthenticAMD": its gather and deposit are fast from family 0x19 on.
@@ -18,10 +24,21 @@ bool MoveFlipsBmi2Runs() {
   return family >= 0x19;
 }
 
-namespace {
-const bool kBmi2 = MoveFlipsBmi2Runs();
 }  // namespace
 
-const MoveFlipsFunction* const g_moveFlips = kBmi2 ? MoveFlipsBmi2_Pole : MoveFlips_Pole;
-const LastEmptyFlipCountFunction* const g_lastEmptyFlipCounts =
-    kBmi2 ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole;
+bool MoveFlipsBmi2Runs() {
+  static const bool runs = AskProcessor();
+  return runs;
+}
+
+const MoveFlipsFunction* g_moveFlips = MoveFlipsBmi2Runs() ? MoveFlipsBmi2_Pole : MoveFlips_Pole;
+const LastEmptyFlipCountFunction* g_lastEmptyFlipCounts =
+    MoveFlipsBmi2Runs() ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole;
+
+bool UseFlipFamilyForTesting(FlipFamily family) {
+  const bool bmi2 = family == FlipFamily::kBmi2;
+  if (bmi2 && !HasBmi2Instructions()) return false;
+  g_moveFlips = bmi2 ? MoveFlipsBmi2_Pole : MoveFlips_Pole;
+  g_lastEmptyFlipCounts = bmi2 ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole;
+  return true;
+}

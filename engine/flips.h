@@ -33,14 +33,23 @@ extern const MoveFlipsFunction MoveFlips_Pole[65];
 extern const MoveFlipsFunction MoveFlipsBmi2_Pole[65];
 extern const LastEmptyFlipCountFunction LastEmptyFlipCountBmi2_Pole[65];
 // Whether this processor runs BMI2 and the bit count, and runs the gather and
-// deposit fast (AMD's before Zen 3 run them in microcode).
+// deposit fast (AMD's before Zen 3 run them in microcode). The processor is
+// asked on the first call; later calls return the kept answer.
 bool MoveFlipsBmi2Runs();
 // The families the solvers call, chosen once at start-up: the bit-deposit
 // ones where they run, MoveFlips_Pole and LastEmptyFlipCount_Pole elsewhere.
-// Both compute the same.
-extern const MoveFlipsFunction* const g_moveFlips;
-extern const LastEmptyFlipCountFunction* const g_lastEmptyFlipCounts;
+// Both compute the same. Only UseFlipFamilyForTesting changes them.
+extern const MoveFlipsFunction* g_moveFlips;
+extern const LastEmptyFlipCountFunction* g_lastEmptyFlipCounts;
 extern const LastEmptyFlipCountFunction LastEmptyFlipCount_Pole[65];
+
+enum class FlipFamily { kPlain, kBmi2 };
+// Test hook: the solvers call `family` from now on, so that whole searches
+// run on either family on one machine. The bit-deposit family is taken only
+// where the processor has BMI2 and the bit count (fast or not); returns
+// whether the solvers now call `family` (else nothing changes). Not for the
+// program: it keeps the start-up choice.
+bool UseFlipFamilyForTesting(FlipFamily family);
 
 // The mover's discs after the last TestFlips_bitboard_ call.
 extern SquareSet g_flips;

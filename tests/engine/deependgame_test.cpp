@@ -19,6 +19,7 @@
 #include "engine/parity.h"
 #include "engine/stopwatch.h"
 #include "engine/tt.h"
+#include "tests/support/flipfamily.h"
 #include "tests/support/refboard.h"
 #include "tests/support/solvercheck.h"
 #include "tests/support/testsupport.h"
@@ -256,9 +257,11 @@ bool TableEquals(const std::vector<HashEntry>& copy) {
   return std::memcmp(copy.data(), theEngine.m_endHash, copy.size() * sizeof(HashEntry)) == 0;
 }
 
-class DeepEndgameTest : public ::testing::Test {
+class DeepEndgameTest : public ::testing::TestWithParam<FlipFamily> {
  protected:
   void SetUp() override {
+    UseFlipFamilyOrSkip(GetParam());
+    if (IsSkipped()) return;
     // The settings file of the test folder may name any size: the tests
     // want room for every position they look up.
     savedHashBits_ = e_.m_hashBits;
@@ -284,6 +287,7 @@ class DeepEndgameTest : public ::testing::Test {
       e_.m_hashBits = savedHashBits_;
       e_.AllocateHashTables();
     }
+    UseStartUpFlipFamily();
   }
 
   void SetTableBits(int bits) {
@@ -299,7 +303,7 @@ class DeepEndgameTest : public ::testing::Test {
 // Random-game, pass and lopsided positions at 9 to 14 empties, each solved
 // with a fresh table, with the table left full by every earlier solve, with
 // the table off, and with a single-entry table where everything collides.
-TEST_F(DeepEndgameTest, TableSettingsAllGiveTheBruteForceScore) {
+TEST_P(DeepEndgameTest, TableSettingsAllGiveTheBruteForceScore) {
   std::mt19937 rng(21);
   const auto passes = PassPositions(rng, 1500);
   struct Case {
@@ -355,7 +359,7 @@ TEST_F(DeepEndgameTest, TableSettingsAllGiveTheBruteForceScore) {
 // Every bound the solver leaves in the table for a position two or three
 // plies below the root holds that position's true score (in the terms of the
 // side that moved into it).
-TEST_F(DeepEndgameTest, StoredBoundsHoldTheTrueScores) {
+TEST_P(DeepEndgameTest, StoredBoundsHoldTheTrueScores) {
   std::mt19937 rng(22);
   int hits = 0, exact = 0;
   for (int round = 0; round < 4; ++round) {
@@ -403,7 +407,7 @@ TEST_F(DeepEndgameTest, StoredBoundsHoldTheTrueScores) {
 // The deep node against its model: the same result, the same best-move byte
 // and the same node count (so the same children, in the same order, with the
 // same windows and hints). Every child is searched by the engine in both.
-TEST_F(DeepEndgameTest, DeepNodeSearchesAsTheModel) {
+TEST_P(DeepEndgameTest, DeepNodeSearchesAsTheModel) {
   std::mt19937 rng(23);
   e_.m_useHash = 0;
   for (int i = 0; i < 90; ++i) {
@@ -438,7 +442,7 @@ TEST_F(DeepEndgameTest, DeepNodeSearchesAsTheModel) {
   }
 }
 
-TEST_F(DeepEndgameTest, OrderingScoreAsOnTheReferenceBoard) {
+TEST_P(DeepEndgameTest, OrderingScoreAsOnTheReferenceBoard) {
   std::mt19937 rng(24);
   for (int i = 0; i < 300; ++i) {
     const RefBoard b = i % 2 ? RandomGamePosition(rng, 9 + i % 6)
@@ -459,7 +463,7 @@ TEST_F(DeepEndgameTest, OrderingScoreAsOnTheReferenceBoard) {
   }
 }
 
-TEST_F(DeepEndgameTest, ParityNodeSearchesAsTheModel) {
+TEST_P(DeepEndgameTest, ParityNodeSearchesAsTheModel) {
   std::mt19937 rng(25);
   for (int i = 0; i < 150; ++i) {
     const int empties = 6 + i % 3;
@@ -490,7 +494,7 @@ TEST_F(DeepEndgameTest, ParityNodeSearchesAsTheModel) {
   }
 }
 
-TEST_F(DeepEndgameTest, SelectionSortOrder) {
+TEST_P(DeepEndgameTest, SelectionSortOrder) {
   auto order = [](std::vector<int> s) {
     const int n = static_cast<int>(s.size());
     unsigned char poles[kSolverMaxEmpties];
@@ -518,7 +522,7 @@ TEST_F(DeepEndgameTest, SelectionSortOrder) {
   EXPECT_EQ(order({9}), (std::vector<int>{1}));
 }
 
-TEST_F(DeepEndgameTest, StabilityWeight) {
+TEST_P(DeepEndgameTest, StabilityWeight) {
   EXPECT_EQ(StabilityWeight(-10), 5);
   EXPECT_EQ(StabilityWeight(-11), 5);
   EXPECT_EQ(StabilityWeight(-3), 1);
@@ -531,7 +535,7 @@ TEST_F(DeepEndgameTest, StabilityWeight) {
 // A child whose stored lower bound reaches beta (its upper bound above alfa)
 // ends the node during the scoring pass: one node for the node and one for
 // each move scored up to it, nothing searched.
-TEST_F(DeepEndgameTest, StoredChildBoundCutsOffInTheScoringPass) {
+TEST_P(DeepEndgameTest, StoredChildBoundCutsOffInTheScoringPass) {
   std::mt19937 rng(26);
   int tested = 0;
   for (int i = 0; i < 40 && tested < 12; ++i) {
@@ -580,7 +584,7 @@ TEST_F(DeepEndgameTest, StoredChildBoundCutsOffInTheScoringPass) {
 // A node whose side to move must pass at 9 empties lends the passed position's
 // table entry its first move, searches it with apass 1 and stores nothing for
 // it.
-TEST_F(DeepEndgameTest, PassAtNineEmptiesStoresNothingForThePassedPosition) {
+TEST_P(DeepEndgameTest, PassAtNineEmptiesStoresNothingForThePassedPosition) {
   std::mt19937 rng(27);
   const auto passes = PassPositions(rng, 1500);
   ASSERT_GE(passes[9].size(), 3u);
@@ -629,7 +633,7 @@ TEST_F(DeepEndgameTest, PassAtNineEmptiesStoresNothingForThePassedPosition) {
 
 // The best-move byte: the ordered search writes its best move; the first-tried
 // move is never written back; the plain order never writes.
-TEST_F(DeepEndgameTest, BestMoveByte) {
+TEST_P(DeepEndgameTest, BestMoveByte) {
   std::mt19937 rng(28);
   for (int i = 0; i < 24; ++i) {
     const RefBoard b = GameWithMoves(rng, 9 + i % 3);
@@ -679,7 +683,7 @@ TEST_F(DeepEndgameTest, BestMoveByte) {
 
 // A first-tried pole taken from table entries that name squares which are not
 // empty (stale or colliding entries) never breaks the search.
-TEST_F(DeepEndgameTest, EntriesWithStrayPolesAreHarmless) {
+TEST_P(DeepEndgameTest, EntriesWithStrayPolesAreHarmless) {
   std::mt19937 rng(29);
   for (int i = 0; i < 20; ++i) {
     const RefBoard b = GameWithMoves(rng, 10 + i % 3);
@@ -710,7 +714,7 @@ TEST_F(DeepEndgameTest, EntriesWithStrayPolesAreHarmless) {
   }
 }
 
-TEST_F(DeepEndgameTest, MoveCountIsClearedAtNodesPastTheEntryRules) {
+TEST_P(DeepEndgameTest, MoveCountIsClearedAtNodesPastTheEntryRules) {
   std::mt19937 rng(30);
   const SolverPosition p(GameWithMoves(rng, 10));
   p.Load();
@@ -728,7 +732,7 @@ TEST_F(DeepEndgameTest, MoveCountIsClearedAtNodesPastTheEntryRules) {
 
 // A stop raised by the window during a 14-empties solve: the solve returns
 // soon after, stores nothing more, and leaves the position as it was.
-TEST_F(DeepEndgameTest, StopFromThePollReturnsPromptly) {
+TEST_P(DeepEndgameTest, StopFromThePollReturnsPromptly) {
   std::mt19937 rng(31);
   const SolverPosition p(GameWithMoves(rng, 14));
   p.Load();
@@ -762,7 +766,7 @@ TEST_F(DeepEndgameTest, StopFromThePollReturnsPromptly) {
 
 // The move's time budget running out in the middle of a solve stops it the
 // same way.
-TEST_F(DeepEndgameTest, TimeBudgetStopsTheSolve) {
+TEST_P(DeepEndgameTest, TimeBudgetStopsTheSolve) {
   FakeClock clock;
   g_engineClock.Start();
   std::mt19937 rng(32);
@@ -786,5 +790,7 @@ TEST_F(DeepEndgameTest, TimeBudgetStopsTheSolve) {
   EXPECT_TRUE(PositionState::Take() == before);
   g_engineClock.Stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(FlipFamilies, DeepEndgameTest, EachFlipFamily());
 
 }  // namespace

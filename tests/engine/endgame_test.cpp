@@ -12,6 +12,7 @@
 #include "engine/flips.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
+#include "tests/support/flipfamily.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 #include "tests/support/solvercheck.h"
@@ -35,9 +36,11 @@ RefBoard Filled(int own, std::initializer_list<int> other, std::initializer_list
   return b;
 }
 
-class EndgameTest : public ::testing::Test {
+class EndgameTest : public ::testing::TestWithParam<FlipFamily> {
  protected:
   void SetUp() override {
+    UseFlipFamilyOrSkip(GetParam());
+    if (IsSkipped()) return;
     e_.m_wipeoutScoring = 0;
     e_.m_useHash = 1;
     e_.m_stop = 0;
@@ -51,6 +54,7 @@ class EndgameTest : public ::testing::Test {
     e_.m_wipeoutScoring = 0;
     e_.m_checkInterval = 1 << 30;
     SetHostHooks({});
+    UseStartUpFlipFamily();
   }
 
   // Every poll from now on pumps (and is counted).
@@ -114,7 +118,7 @@ class EndgameTest : public ::testing::Test {
 
 // The brute-force oracles first: the reference board's own negamax, the same
 // search with wipe-out scoring, the array board's negamax and its alpha-beta.
-TEST_F(EndgameTest, ReferenceSearchesAgree) {
+TEST_P(EndgameTest, ReferenceSearchesAgree) {
   std::mt19937 rng(3);
   for (int i = 0; i < 300; ++i) {
     const int empties = 1 + static_cast<int>(rng() % 7);
@@ -131,7 +135,7 @@ TEST_F(EndgameTest, ReferenceSearchesAgree) {
   }
 }
 
-TEST_F(EndgameTest, RandomGamePositionsScoreAsBruteForce) {
+TEST_P(EndgameTest, RandomGamePositionsScoreAsBruteForce) {
   std::mt19937 rng(11);
   for (int empties = 0; empties <= 14; ++empties) {
     const int count = empties <= 6 ? 500 : empties <= 9 ? 150 : empties <= 11 ? 25 : 6;
@@ -143,7 +147,7 @@ TEST_F(EndgameTest, RandomGamePositionsScoreAsBruteForce) {
 }
 
 // A set-up board may leave centre squares empty; the solver plays them too.
-TEST_F(EndgameTest, EmptyCentreSquaresScoreAsBruteForce) {
+TEST_P(EndgameTest, EmptyCentreSquaresScoreAsBruteForce) {
   std::mt19937 rng(13);
   const int centre[4][2] = {{3, 3}, {3, 4}, {4, 3}, {4, 4}};
   for (int i = 0; i < 400; ++i) {
@@ -156,10 +160,10 @@ TEST_F(EndgameTest, EmptyCentreSquaresScoreAsBruteForce) {
   }
 }
 
-TEST_F(EndgameTest, LongRunsThroughAnEmptyCentreSquareScoreAsBruteForce) {
+TEST_P(EndgameTest, LongRunsThroughAnEmptyCentreSquareScoreAsBruteForce) {
   // Found by play: a last move on E5 that turns 19 discs.
-  const SolverPosition found(BoardFromText(
-      "OXXOXOOXXXXXOXO-OOXXXXXXOXX-XXXOXOXXXO-OOXOXOXOOOO-XOXXOXXXOOOOO", 0));
+  const SolverPosition found(
+      BoardFromText("OXXOXOOXXXXXOXO-OOXXXXXXOXX-XXXOXOXXXO-OOXOXOXOOOO-XOXXOXXXOOOOO", 0));
   ExpectExact(found, false, "found by play");
   EXPECT_EQ(Solve(found, -64, 64), -28);
 
@@ -174,7 +178,7 @@ TEST_F(EndgameTest, LongRunsThroughAnEmptyCentreSquareScoreAsBruteForce) {
   }
 }
 
-TEST_F(EndgameTest, PassesAndWipeOutsScoreAsBruteForce) {
+TEST_P(EndgameTest, PassesAndWipeOutsScoreAsBruteForce) {
   std::mt19937 rng(12);
   const auto passes = PassPositions(rng, 1500);
   for (int empties = 1; empties <= 14; ++empties) {
@@ -196,7 +200,7 @@ TEST_F(EndgameTest, PassesAndWipeOutsScoreAsBruteForce) {
   for (int empties = 1; empties <= 14; ++empties) EXPECT_FALSE(passes[empties].empty()) << empties;
 }
 
-TEST_F(EndgameTest, NarrowWindowsAreConsistentWithTheScore) {
+TEST_P(EndgameTest, NarrowWindowsAreConsistentWithTheScore) {
   std::mt19937 rng(13);
   for (int empties = 1; empties <= 12; ++empties) {
     const int count = empties <= 7 ? 60 : empties <= 10 ? 12 : 3;
@@ -214,7 +218,7 @@ TEST_F(EndgameTest, NarrowWindowsAreConsistentWithTheScore) {
 }
 
 // The last-squares solvers called directly on their own empties counts.
-TEST_F(EndgameTest, LastThreeAndLastTwoScoreAsBruteForce) {
+TEST_P(EndgameTest, LastThreeAndLastTwoScoreAsBruteForce) {
   std::mt19937 rng(14);
   for (int i = 0; i < 1500; ++i) {
     const int empties = 2 + (i & 1);
@@ -319,7 +323,7 @@ LastTwoModel ModelLastTwo(const RefBoard& b, int alfa, int beta, bool passed, in
   return {-child.result, nodes + child.nodes};
 }
 
-TEST_F(EndgameTest, LastTwoCountsItsNodesAndCutsAsDescribed) {
+TEST_P(EndgameTest, LastTwoCountsItsNodesAndCutsAsDescribed) {
   std::mt19937 rng(15);
   int cuts = 0;
   for (int i = 0; i < 4000; ++i) {
@@ -388,7 +392,7 @@ RefBoard BlockedTwoEmpties(int diff) {
   return b;
 }
 
-TEST_F(EndgameTest, TwoEmptiesNoOneCanTakeGoToTheWinner) {
+TEST_P(EndgameTest, TwoEmptiesNoOneCanTakeGoToTheWinner) {
   for (const auto& [diff, score] : std::vector<std::pair<int, int>>{{10, 12}, {-6, -8}, {0, 0}}) {
     const RefBoard b = BlockedTwoEmpties(diff);
     ASSERT_TRUE(b.GameOver()) << diff;
@@ -403,7 +407,7 @@ TEST_F(EndgameTest, TwoEmptiesNoOneCanTakeGoToTheWinner) {
   }
 }
 
-TEST_F(EndgameTest, SideWithoutDiscsAtFiveEmpties) {
+TEST_P(EndgameTest, SideWithoutDiscsAtFiveEmpties) {
   // The mover (Black) has nothing left; White holds the other 59 squares.
   const RefBoard b = Filled(2, {}, {0, 9, 20, 42, 63}, 0);
   const SolverPosition p(b);
@@ -417,7 +421,7 @@ TEST_F(EndgameTest, SideWithoutDiscsAtFiveEmpties) {
   EXPECT_EQ(e_.SolveFewEmpties(-100, 100, 0, p.mh, p.ml, p.oh, p.ol, p.diff, 5), -64);
 }
 
-TEST_F(EndgameTest, FullBoardScoresTheDiscDifference) {
+TEST_P(EndgameTest, FullBoardScoresTheDiscDifference) {
   const RefBoard b = Filled(1, {3, 4, 5, 20, 21}, {}, 1);  // White to move with 5 discs
   const SolverPosition p(b);
   p.Load();
@@ -429,7 +433,7 @@ TEST_F(EndgameTest, FullBoardScoresTheDiscDifference) {
 
 // With wipe-out scoring a window beyond the reach of the empties goes to
 // SolveFewEmpties whatever the count, and its entry rules settle it at once.
-TEST_F(EndgameTest, WipeoutWindowAtTwelveEmptiesReturnsAtOnce) {
+TEST_P(EndgameTest, WipeoutWindowAtTwelveEmptiesReturnsAtOnce) {
   std::mt19937 rng(16);
   RefBoard b;
   do b = RandomGamePosition(rng, 12);
@@ -450,7 +454,7 @@ TEST_F(EndgameTest, WipeoutWindowAtTwelveEmptiesReturnsAtOnce) {
 // 9 or more empties go to the deep solver (it polls and clears m_moveCount),
 // 6 to 8 to the parity solver (it reports a best move), 5 or fewer to
 // SolveFewEmpties (neither).
-TEST_F(EndgameTest, DispatchByEmpties) {
+TEST_P(EndgameTest, DispatchByEmpties) {
   std::mt19937 rng(17);
   for (int empties = 1; empties <= 12; ++empties) {
     RefBoard b;
@@ -478,7 +482,7 @@ TEST_F(EndgameTest, DispatchByEmpties) {
 
 // More empties than the deep solver's move records hold are walked by the
 // parity solver until they fit.
-TEST_F(EndgameTest, LargerPositionsAreSolvedPastTheDeepSolver) {
+TEST_P(EndgameTest, LargerPositionsAreSolvedPastTheDeepSolver) {
   std::mt19937 rng(18);
   for (int empties : {15, 16}) {
     const SolverPosition p(LopsidedPosition(rng, empties));
@@ -503,7 +507,7 @@ RefBoard StableFilePosition(int moverCode) {
   return Filled(moverCode, {0, 1, 2, 3, 4, 5, 6, 7, 17, 26}, {32, 39, 60, 18, 44}, moverCode - 1);
 }
 
-TEST_F(EndgameTest, StabilityBoundExample) {
+TEST_P(EndgameTest, StabilityBoundExample) {
   const SolverPosition p(StableFilePosition(1));
   ASSERT_EQ(StabilityBound(p.My(), p.Opp()), 48);
   p.Load();
@@ -530,7 +534,7 @@ TEST_F(EndgameTest, StabilityBoundExample) {
     EXPECT_EQ(r20, s);
 }
 
-TEST_F(EndgameTest, StabilityBoundIsOnlyComputedAboveTwenty) {
+TEST_P(EndgameTest, StabilityBoundIsOnlyComputedAboveTwenty) {
   // The opponent holds three edges: 14 + 14 + 14 + 2 corners, bound 20.
   const RefBoard b = Filled(
       1, {0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63, 8, 16, 24, 32, 40, 48, 20, 42},
@@ -549,7 +553,7 @@ TEST_F(EndgameTest, StabilityBoundIsOnlyComputedAboveTwenty) {
 }
 
 // Every solver applies the same entry rules before anything else.
-TEST_F(EndgameTest, EverySolverAppliesTheEntryRules) {
+TEST_P(EndgameTest, EverySolverAppliesTheEntryRules) {
   const SolverPosition p(StableFilePosition(2));
   p.Load();
   unsigned char best = 0;
@@ -599,7 +603,7 @@ TEST_F(EndgameTest, EverySolverAppliesTheEntryRules) {
   }
 }
 
-TEST_F(EndgameTest, LastTwoCutsAMoveFarAboveBeta) {
+TEST_P(EndgameTest, LastTwoCutsAMoveFarAboveBeta) {
   // Black to move on a1 (square 0) turns the White disc on square 1; the
   // difference after it is far above beta + 36.
   const RefBoard b = Filled(1, {1, 20, 42}, {0, 44}, 0);
@@ -614,7 +618,7 @@ TEST_F(EndgameTest, LastTwoCutsAMoveFarAboveBeta) {
   EXPECT_EQ(JoinWords(g_flips.high, g_flips.low), after);
 }
 
-TEST_F(EndgameTest, EmptyListIsRestoredInOrderAfterEveryCall) {
+TEST_P(EndgameTest, EmptyListIsRestoredInOrderAfterEveryCall) {
   std::mt19937 rng(19);
   for (int i = 0; i < 200; ++i) {
     const int empties = 1 + i % 12;
@@ -641,5 +645,7 @@ TEST_F(EndgameTest, EmptyListIsRestoredInOrderAfterEveryCall) {
     ASSERT_EQ(EmptyListOrder(), order) << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FlipFamilies, EndgameTest, EachFlipFamily());
 
 }  // namespace

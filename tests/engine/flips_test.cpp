@@ -11,6 +11,7 @@
 #include "engine/flips.h"
 #include "engine/generated/gen/flipgen.h"
 #include "tests/support/familycheck.h"
+#include "tests/support/flipfamily.h"
 #include "tests/support/refboard.h"
 #include "tests/support/testsupport.h"
 
@@ -83,6 +84,23 @@ TEST(Flips, SolversCallTheFamilyTheProcessorRuns) {
   if (MoveFlipsBmi2Runs()) {
     EXPECT_TRUE(BitDepositInstructions());
   }
+}
+
+// The tests' switch: the plain family anywhere, the bit-deposit one only
+// where the processor has its instructions; refused, it changes nothing.
+TEST(Flips, TheTestSwitchPicksTheFamilyTheSolversCall) {
+  const MoveFlipsFunction* const startMoves = g_moveFlips;
+  const LastEmptyFlipCountFunction* const startCounts = g_lastEmptyFlipCounts;
+  EXPECT_TRUE(UseFlipFamilyForTesting(FlipFamily::kPlain));
+  EXPECT_EQ(g_moveFlips, MoveFlips_Pole);
+  EXPECT_EQ(g_lastEmptyFlipCounts, LastEmptyFlipCount_Pole);
+  EXPECT_EQ(UseFlipFamilyForTesting(FlipFamily::kBmi2), BitDepositInstructions());
+  EXPECT_EQ(g_moveFlips, BitDepositInstructions() ? MoveFlipsBmi2_Pole : MoveFlips_Pole);
+  EXPECT_EQ(g_lastEmptyFlipCounts,
+            BitDepositInstructions() ? LastEmptyFlipCountBmi2_Pole : LastEmptyFlipCount_Pole);
+  UseStartUpFlipFamily();
+  EXPECT_EQ(g_moveFlips, startMoves);
+  EXPECT_EQ(g_lastEmptyFlipCounts, startCounts);
 }
 
 TEST(Flips, NoAdjacentOpponentTurnsNothing) {

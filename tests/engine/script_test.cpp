@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/script.h"
 #include "tests/support/bitref.h"
+#include "tests/support/flipfamily.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 #include "tests/support/solvercheck.h"
@@ -77,9 +79,11 @@ ReportLine Parse(const std::string& line) {
   return r;
 }
 
-class ScriptTest : public ::testing::Test {
+class ScriptTest : public ::testing::TestWithParam<FlipFamily> {
  protected:
   void SetUp() override {
+    UseFlipFamilyOrSkip(GetParam());
+    if (IsSkipped()) return;
     e_.SetSearchLevel(0, 9, 26, 22);
     e_.m_useBook = 0;
     e_.m_quickestWipeout = 0;
@@ -87,7 +91,10 @@ class ScriptTest : public ::testing::Test {
     g_batchMode = 0;
     SeedRandom(3);
   }
-  void TearDown() override { SetHostHooks({}); }
+  void TearDown() override {
+    SetHostHooks({});
+    UseStartUpFlipFamily();
+  }
 
   void WriteScript(const std::vector<std::string>& lines) {
     std::string text;
@@ -106,7 +113,7 @@ class ScriptTest : public ::testing::Test {
   CLogika& e_ = theEngine;
 };
 
-TEST_F(ScriptTest, EverySolvedPositionHasTheReferenceScore) {
+TEST_P(ScriptTest, EverySolvedPositionHasTheReferenceScore) {
   std::mt19937 rng(17);
   std::vector<RefBoard> boards;
   std::vector<std::string> script = {"% random positions", ""};
@@ -148,7 +155,7 @@ TEST_F(ScriptTest, EverySolvedPositionHasTheReferenceScore) {
   EXPECT_EQ(m_pocetB, boards.back().Count(2));
 }
 
-TEST_F(ScriptTest, DrawsWinsAndLossesPrintTheirDiscDifference) {
+TEST_P(ScriptTest, DrawsWinsAndLossesPrintTheirDiscDifference) {
   std::mt19937 rng(23);
   std::map<int, RefBoard> kinds;  // -1, 0, 1
   while (kinds.size() < 3) {
@@ -171,7 +178,7 @@ TEST_F(ScriptTest, DrawsWinsAndLossesPrintTheirDiscDifference) {
   }
 }
 
-TEST_F(ScriptTest, ReportLineAndNodeTexts) {
+TEST_P(ScriptTest, ReportLineAndNodeTexts) {
   struct NodeCase {
     int64_t nodes;
     const char* text;
@@ -204,7 +211,7 @@ TEST_F(ScriptTest, ReportLineAndNodeTexts) {
   EXPECT_EQ(small[9], 'x');
 }
 
-TEST_F(ScriptTest, MoreThanAHundredPositionsKeepTheLatestHundredLines) {
+TEST_P(ScriptTest, MoreThanAHundredPositionsKeepTheLatestHundredLines) {
   std::mt19937 rng(29);
   std::vector<RefBoard> boards;
   std::vector<std::string> script;
@@ -239,7 +246,7 @@ void LinePump() {
   if (g_afterLine) g_afterLine(g_pumpedLines);
 }
 
-TEST_F(ScriptTest, AReportFileThatCannotBeOpenedIsSkippedForThatLine) {
+TEST_P(ScriptTest, AReportFileThatCannotBeOpenedIsSkippedForThatLine) {
   std::mt19937 rng(31);
   std::vector<std::string> script;
   for (int i = 0; i < 4; ++i) script.push_back(PositionLine(FindPosition(rng, 6, 1)));
@@ -274,7 +281,7 @@ TEST_F(ScriptTest, AReportFileThatCannotBeOpenedIsSkippedForThatLine) {
   EXPECT_TRUE(fs::is_directory(report));
 }
 
-TEST_F(ScriptTest, AStopEndsTheRunAfterThePositionInProgress) {
+TEST_P(ScriptTest, AStopEndsTheRunAfterThePositionInProgress) {
   std::mt19937 rng(37);
   std::vector<std::string> script;
   for (int i = 0; i < 5; ++i) script.push_back(PositionLine(FindPosition(rng, 6, 1)));
@@ -296,7 +303,7 @@ TEST_F(ScriptTest, AStopEndsTheRunAfterThePositionInProgress) {
   EXPECT_EQ(e_.m_scriptCount, 5);
 }
 
-TEST_F(ScriptTest, ShortBoardTokensLeaveTheRestEmpty) {
+TEST_P(ScriptTest, ShortBoardTokensLeaveTheRestEmpty) {
   std::mt19937 rng(41);
   // A full-length board first, so that the field holds old characters.
   WriteScript({PositionLine(FindPosition(rng, 6, 1))});
@@ -311,7 +318,7 @@ TEST_F(ScriptTest, ShortBoardTokensLeaveTheRestEmpty) {
   EXPECT_EQ(theEngine.m_selectedMove, 38);
 }
 
-TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsSolvedExactly) {
+TEST_P(ScriptTest, APositionWithAnEmptyCentreSquareIsSolvedExactly) {
   std::mt19937 rng(47);
   RefBoard b;
   do {
@@ -328,10 +335,10 @@ TEST_F(ScriptTest, APositionWithAnEmptyCentreSquareIsSolvedExactly) {
   EXPECT_TRUE(BitRefScoreIs(next, Parse(lines[1]).result)) << lines[1];
 }
 
-TEST_F(ScriptTest, LongRunsThroughAnEmptyCentreSquareAreReportedExactly) {
+TEST_P(ScriptTest, LongRunsThroughAnEmptyCentreSquareAreReportedExactly) {
   std::mt19937 rng(53);
-  std::vector<RefBoard> boards = {BoardFromText(
-      "XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
+  std::vector<RefBoard> boards = {
+      BoardFromText("XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
   for (const RefBoard& b : LongCentreRuns(rng, 200))
     if (b.HasMove() && boards.size() < 30) boards.push_back(b);
   std::vector<std::string> script;
@@ -347,7 +354,7 @@ TEST_F(ScriptTest, LongRunsThroughAnEmptyCentreSquareAreReportedExactly) {
 
 // A side to move that must pass is reported with the other side's exact
 // result negated; a finished game with its final score.
-TEST_F(ScriptTest, APassPositionAndAFinishedGameAreReportedExactly) {
+TEST_P(ScriptTest, APassPositionAndAFinishedGameAreReportedExactly) {
   std::mt19937 rng(48);
   RefBoard pass, over;
   bool havePass = false, haveOver = false;
@@ -380,7 +387,7 @@ TEST_F(ScriptTest, APassPositionAndAFinishedGameAreReportedExactly) {
   EXPECT_EQ(m_naradeB, over.side);
 }
 
-TEST_F(ScriptTest, AMissingScriptRunsNothing) {
+TEST_P(ScriptTest, AMissingScriptRunsNothing) {
   dir_.Write("fforesult.txt", "old\r\n");
   e_.LoadEndgameScript("no-such-script.ffo");
   EXPECT_EQ(e_.m_scriptCount, 0);
@@ -388,6 +395,38 @@ TEST_F(ScriptTest, AMissingScriptRunsNothing) {
   EXPECT_EQ(dir_.Read("fforesult.txt"), "");  // emptied all the same
   EXPECT_EQ(e_.m_scriptRun, 0);
 }
+
+// The first position of the benchmark script (the public one at 20 empties)
+// is solved to the score its comment gives, the score the problem file of
+// the same positions gives its best move.
+TEST_P(ScriptTest, TheBenchmarkScriptsFirstPositionGetsItsRecordedScore) {
+  const std::string data = KAVLIND_BENCH_DATA_DIR;
+  std::istringstream script(ReadWholeFile(data + "/ffo40-49.ffo"));
+  std::string line, comment;
+  while (std::getline(script, line) && line.rfind('%', 0) == 0) comment = line;
+  ASSERT_EQ(line.size(), 66u) << "a position line after the comments";
+  int recorded = 1000;
+  const size_t at = comment.find("score ");
+  ASSERT_NE(at, std::string::npos) << comment;
+  ASSERT_EQ(std::sscanf(comment.c_str() + at, "score %d", &recorded), 1) << comment;
+  std::istringstream problems(ReadWholeFile(data + "/fforum-40-59.obf"));
+  std::string problem;
+  ASSERT_TRUE(std::getline(problems, problem));
+  EXPECT_EQ(problem.substr(0, 66), line);
+  const size_t colon = problem.find(':');
+  ASSERT_NE(colon, std::string::npos) << problem;
+  EXPECT_EQ(std::atoi(problem.c_str() + colon + 1), recorded) << problem;
+
+  WriteScript({comment, line, "% End of the endgame script"});
+  Run();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  const ReportLine r = Parse(lines[0]);
+  EXPECT_EQ(r.empties, 20) << lines[0];
+  EXPECT_EQ(r.result, recorded) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(FlipFamilies, ScriptTest, EachFlipFamily());
 
 // --- the tuning ---
 
@@ -407,6 +446,7 @@ class TuningTest : public ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
+    if (IsSkipped()) return;
     // The data folder is this test's folder.
     std::snprintf(g_basePath, sizeof g_basePath, "%s", dir_.path().c_str());
     std::mt19937 rng(43);
@@ -433,7 +473,7 @@ class TuningTest : public ScriptTest {
   }
 };
 
-TEST_F(TuningTest, RunsAreAlikeWithTheSameSeed) {
+TEST_P(TuningTest, RunsAreAlikeWithTheSameSeed) {
   const int64_t a = PlainRun();
   kmob[17] = 90;
   const int64_t b = PlainRun();
@@ -441,7 +481,7 @@ TEST_F(TuningTest, RunsAreAlikeWithTheSameSeed) {
   EXPECT_GT(a, 0);
 }
 
-TEST_F(TuningTest, TheEntryBecomesTheMeanOfTheFirstAndLastBest) {
+TEST_P(TuningTest, TheEntryBecomesTheMeanOfTheFirstAndLastBest) {
   struct Case {
     std::map<int, int64_t> extra;  // by value; the baseline is 140
     int entry;
@@ -490,7 +530,7 @@ TEST_F(TuningTest, TheEntryBecomesTheMeanOfTheFirstAndLastBest) {
   }
 }
 
-TEST_F(TuningTest, AKnownCountSkipsTheBaselineAndAStepOfZeroTriesOneValue) {
+TEST_P(TuningTest, AKnownCountSkipsTheBaselineAndAStepOfZeroTriesOneValue) {
   g_extra = {{90, 0}};
   int best = 1;  // nothing beats one node
   e_.TuneKmobEntry("script.ffo", &kmob[17], 90, 130, 10, &best);
@@ -506,7 +546,7 @@ TEST_F(TuningTest, AKnownCountSkipsTheBaselineAndAStepOfZeroTriesOneValue) {
   EXPECT_EQ(kmob[17], 95);
 }
 
-TEST_F(TuningTest, EndgameTuningMakesSixRunsListsTheTableAndTellsTheCount) {
+TEST_P(TuningTest, EndgameTuningMakesSixRunsListsTheTableAndTellsTheCount) {
   g_extra = {{140, 50}, {110, 0}};
   ClearRecordedNotices();
   SeedRandom(5);
@@ -533,5 +573,7 @@ TEST_F(TuningTest, EndgameTuningMakesSixRunsListsTheTableAndTellsTheCount) {
   ASSERT_EQ(RecordedNotices().size(), 1u);
   EXPECT_EQ(RecordedNotices()[0].text, "6");
 }
+
+INSTANTIATE_TEST_SUITE_P(FlipFamilies, TuningTest, EachFlipFamily());
 
 }  // namespace

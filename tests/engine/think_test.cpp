@@ -19,6 +19,7 @@
 #include "engine/random.h"
 #include "engine/stopwatch.h"
 #include "tests/support/bitref.h"
+#include "tests/support/flipfamily.h"
 #include "tests/support/refboard.h"
 #include "tests/support/searchsupport.h"
 #include "tests/support/solvercheck.h"
@@ -160,9 +161,25 @@ class ThinkTest : public ::testing::Test {
   CLogika& e_ = theEngine;
 };
 
+// The tests whose answers come from exact solves, once on each flip family.
+class ThinkSolveTest : public ThinkTest, public ::testing::WithParamInterface<FlipFamily> {
+ protected:
+  void SetUp() override {
+    UseFlipFamilyOrSkip(GetParam());
+    if (IsSkipped()) return;
+    ThinkTest::SetUp();
+  }
+  void TearDown() override {
+    ThinkTest::TearDown();
+    UseStartUpFlipFamily();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(FlipFamilies, ThinkSolveTest, EachFlipFamily());
+
 // --- solved values ---
 
-TEST_F(ThinkTest, SolvedValuesCarryTheOffsetAndTheirText) {
+TEST_P(ThinkSolveTest, SolvedValuesCarryTheOffsetAndTheirText) {
   std::mt19937 rng(5);
   // Exact at 10 empties (at most 22), win/loss/draw with exact set below it.
   for (const int exactLimit : {22, 8}) {
@@ -212,7 +229,7 @@ TEST_F(ThinkTest, SolvedValuesCarryTheOffsetAndTheirText) {
   }
 }
 
-TEST_F(ThinkTest, EndgameAnswersMatchTheReferenceUpToSixteenEmpties) {
+TEST_P(ThinkSolveTest, EndgameAnswersMatchTheReferenceUpToSixteenEmpties) {
   std::mt19937 rng(77);
   for (const int empties : {6, 9, 11, 13, 14, 15, 16, 16}) {
     const RefBoard b = WithMoves(rng, empties);
@@ -485,7 +502,7 @@ TEST_F(ThinkTest, NoLegalMoveGivesZero) {
 
 // A board with an empty centre square (a set-up or script board) is solved
 // like any other: the flip functions cover the centre squares too.
-TEST_F(ThinkTest, AnEmptyCentreSquareIsSolvedExactly) {
+TEST_P(ThinkSolveTest, AnEmptyCentreSquareIsSolvedExactly) {
   std::mt19937 rng(33);
   for (int k = 0; k < 6; ++k) {
     RefBoard b;
@@ -510,10 +527,10 @@ TEST_F(ThinkTest, AnEmptyCentreSquareIsSolvedExactly) {
 
 // A last move on an empty centre square can turn 19 discs: positions built
 // around one, and one found by play, are valued and answered exactly.
-TEST_F(ThinkTest, LongRunsThroughAnEmptyCentreSquareAreValuedExactly) {
+TEST_P(ThinkSolveTest, LongRunsThroughAnEmptyCentreSquareAreValuedExactly) {
   std::mt19937 rng(37);
-  std::vector<RefBoard> boards = {BoardFromText(
-      "XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
+  std::vector<RefBoard> boards = {
+      BoardFromText("XOOXXOXOXOOOXOX-XOOOOOOOXOO-OOOXXXOOOXX-OOXOXO-XXO-OOOOXXOXXOXOX", 0)};
   for (const RefBoard& b : LongCentreRuns(rng, 200))
     if (b.Moves().size() >= 2 && boards.size() < 40) boards.push_back(b);
   for (size_t i = 0; i < boards.size(); ++i) {
@@ -534,7 +551,7 @@ TEST_F(ThinkTest, LongRunsThroughAnEmptyCentreSquareAreValuedExactly) {
 // answered with the move that does it with the most empty squares left. The
 // estimate that switches this scoring on must see the wipe-out, also one that
 // only the last moves of the game reach. Positions found by random play.
-TEST_F(ThinkTest, QuickestWipeoutSeesLateWipeoutsAndPlaysTheQuickest) {
+TEST_P(ThinkSolveTest, QuickestWipeoutSeesLateWipeoutsAndPlaysTheQuickest) {
   struct Case {
     const char* board;
     int side;
@@ -696,7 +713,7 @@ TEST_F(ThinkTest, TrainingModeListsEveryMidgameMoveWithItsValue) {
   EXPECT_EQ(g_trainingMode, 1);
 }
 
-TEST_F(ThinkTest, TrainingModeListsEveryEndgameMoveWithItsExactValue) {
+TEST_P(ThinkSolveTest, TrainingModeListsEveryEndgameMoveWithItsExactValue) {
   std::mt19937 rng(42);
   for (const int exactLimit : {22, 8}) {
     for (int k = 0; k < 3; ++k) {
@@ -800,7 +817,7 @@ TEST_F(ThinkTest, SelfPlayEndgameStatisticsAverageEachSample) {
 // reference proves it up to 16 empties, and every later solve may only move
 // against the side that moved (an answer can be worse than the value, never
 // better). The game ends as the last solve predicted.
-TEST_F(ThinkTest, AGameAgainstItselfPlaysLegallyAndEndsAsItsLastSolvePredicted) {
+TEST_P(ThinkSolveTest, AGameAgainstItselfPlaysLegallyAndEndsAsItsLastSolvePredicted) {
   e_.SetSearchLevel(0, 9, 26, 22);
   e_.m_useBook = 0;
   SeedRandom(1);
