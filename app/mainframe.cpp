@@ -100,7 +100,7 @@ bool CMainFrame::OnClose() {
   if (g_thinking == 0 && g_commandDepth == 0) return true;
   // As F8: the search ends at its next poll, a run after its game, a pause
   // at once.
-  theEngine.m_stop = 1;
+  theEngine.RequestStop();
   if (g_pView) g_pView->m_stopBatch = 1;
   g_paused = 0;
   m_closePending = true;

@@ -187,7 +187,7 @@ void CKavlindView::OnActivateThinking() {
 void CKavlindView::OnAnalyzeMoves() { HandleMove(0, 0, 1); }
 
 void CKavlindView::OnBreakThinking() {
-  theEngine.m_stop = 1;
+  theEngine.RequestStop();
   m_stopBatch = 1;
 }
 
@@ -272,12 +272,12 @@ void CKavlindView::OnOpeningBook() {
 }
 
 void CKavlindView::OnStopKey() {
-  theEngine.m_stop = 1;
+  theEngine.RequestStop();
   m_stopBatch = 1;
   g_paused = 0;
 }
 
-void CKavlindView::OnAppExit() { theEngine.m_stop = 1; }
+void CKavlindView::OnAppExit() { theEngine.RequestStop(); }
 
 void CKavlindView::MoveCursor(int d) {
   CLogika& e = theEngine;
@@ -325,7 +325,7 @@ void CKavlindView::OnKeyDown(int key) {
       MoveCursor(4);
       break;
     case Qt::Key_F8:
-      theEngine.m_stop = 1;
+      theEngine.RequestStop();
       break;
     default:
       break;

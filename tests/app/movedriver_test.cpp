@@ -601,6 +601,39 @@ TEST_F(SearchTest, BreakThinkingEndsTheSearchAndTheAnswerIsPlayed) {
   EXPECT_EQ(m_naradeB, 0);
 }
 
+// With "Quickest wipeout" every answer is an endgame search from the first
+// move on; Break thinking during its midgame estimate ends the whole search.
+TEST_F(SearchTest, BreakThinkingDuringTheEstimateEndsTheWholeSearch) {
+  ClickControl(kCtlQuickestWipeout);
+  ASSERT_EQ(theEngine.m_quickestWipeout, 1);
+  int breakAt = -1, pumpsAfter = 0, passPolls = 0;
+  {
+    PumpSpy spy([&](int call) {
+      if (g_thinking == 0) return;
+      const CLogika& e = theEngine;
+      if (breakAt >= 0) {
+        ++pumpsAfter;
+        // Passes that run anyway are broken off too, so the search ends.
+        if (e.m_endgameMode == 1 && passPolls++ == 0) Button(kCmdBreakThinking);
+        return;
+      }
+      if (call >= 3 && e.m_pocetpozic > 0 && e.m_endgameSearch == 1 && e.m_endgameMode == 0) {
+        Button(kCmdBreakThinking);
+        breakAt = call;
+      }
+    });
+    Click(6, 4);
+  }
+  ASSERT_GE(breakAt, 0);
+  EXPECT_EQ(pumpsAfter, 0);
+  EXPECT_EQ(passPolls, 0);
+  EXPECT_EQ(theEngine.m_stop, 1);
+  EXPECT_EQ(theEngine.m_endgameSearch, 0);  // nothing taken as solved
+  // The move found so far was played.
+  EXPECT_EQ(m_cislotahu, 58);
+  EXPECT_EQ(m_naradeB, 0);
+}
+
 TEST_F(SearchTest, PauseHoldsTheSearchAndItsClocksUntilPressedAgain) {
   FakeClock clock;
   FakeClock::Advance(1000);
