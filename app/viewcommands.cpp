@@ -212,12 +212,14 @@ void CKavlindView::OnPause() {
 void CKavlindView::OnGoBack() {
   theEngine.StepMoves(-1);
   Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
+  ShowSideToMove();
   InvalidateAll();
 }
 
 void CKavlindView::OnGoForward() {
   theEngine.StepMoves(1);
   Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
+  ShowSideToMove();
   InvalidateAll();
 }
 
