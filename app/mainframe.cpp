@@ -6,6 +6,7 @@
 #include "app/artwork.h"
 #include "app/kavlindapp.h"
 #include "app/kavlindview.h"
+#include "app/platform/messagebox.h"
 #include "app/resourceids.h"
 #include "app/resources.h"
 #include "app/windowstate.h"
@@ -104,6 +105,8 @@ bool CMainFrame::OnClose() {
   if (g_pView) g_pView->m_stopBatch = 1;
   g_paused = 0;
   m_closePending = true;
+  // A notice that is up ends as its OK would; the command then returns.
+  platform::DismissMessageBox();
   return false;
 }
 

@@ -1,15 +1,23 @@
 // The move driver through the real window: clicks turned into squares, the
 // engine's answer, the passes and the game's end with their notices, the
 // right-click road, training mode, the clocks and the wait cursor, and what
-// input does while the engine thinks, up to closing the window mid-search.
+// input does while the engine thinks, up to closing the window mid-search or
+// at a notice.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
+#include "app/kavlindapp.h"
 #include "app/kavlindview.h"
 #include "app/mainframe.h"
 #include "app/platform/eventpump.h"
+#include "app/platform/termination.h"
 #include "app/platform/waitcursor.h"
 #include "app/resourceids.h"
 #include "app/windowstate.h"
@@ -298,6 +306,110 @@ TEST_F(MoveDriverTest, UserWithoutAMoveMustPassAndTheEngineMovesAgain) {
   EXPECT_EQ(Boxes()[1].text, ResultText(ref));
   EXPECT_EQ(Boxes()[1].caption, "End");
   EXPECT_EQ(g_hideHints, 0);
+}
+
+// A close request at a notice ends the driver there: a notice that is up
+// ends as its OK would, none is shown once the request waits, the driver
+// plays nothing more, and the window closes from the event loop.
+TEST_F(MoveDriverTest, AClosingRequestAtANoticeEndsTheDriver) {
+  struct Case {
+    const char* name;
+    RefBoard board;
+    bool whileUp;  // the request comes while the notice is up, else just before it
+    std::vector<std::string> shown;
+    RefBoard left;
+  };
+  RefBoard mustPass = MustPassPosition();
+  mustPass.Play(5, 3);  // the engine's F5; the user cannot answer
+  mustPass.Pass();
+  RefBoard pass = PassPosition();
+  pass.Play(5, 3);  // the user's F5; the engine cannot answer
+  pass.Pass();
+  const Case cases[] = {
+      {"You must pass, while up", MustPassPosition(), true, {"You must pass"}, mustPass},
+      {"Pass, while up", PassPosition(), true, {"Pass"}, pass},
+      {"Pass, just before", PassPosition(), false, {}, pass},
+  };
+  for (const Case& c : cases) {
+    if (&c != cases) {
+      // The last case closed the window; another one starts.
+      theApp.ExitInstance();
+      ASSERT_TRUE(Start()) << c.name;
+      FixedDepth(2, 4, 2);
+    }
+    OpenPosition(c.board);
+    Boxes().clear();
+    messages_.onShow = [&](const RecordedBox&) {
+      if (c.whileUp) Frame()->close();
+    };
+    {
+      // The pump after the user's disc, before the engine starts.
+      PumpSpy spy([&](int call) {
+        if (!c.whileUp && call == 0) Frame()->close();
+      });
+      if (c.board.side == 0)
+        Click(6, 4);
+      else
+        Key(Qt::Key_F5);
+    }
+    messages_.onShow = nullptr;
+    std::vector<std::string> shown;
+    for (const RecordedBox& box : Boxes()) {
+      shown.push_back(box.text);
+      EXPECT_TRUE(box.dismissed) << c.name << ": " << box.text;
+    }
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_TRUE(Board() == c.left) << c.name;
+    EXPECT_TRUE(Frame()->isVisible()) << c.name;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Frame()->isVisible()) << c.name;
+  }
+}
+
+// The same with the real, modal notice and a termination request (SIGTERM)
+// handled as the program handles it: the notice ends without anyone pressing
+// OK, the driver returns, and the window closes.
+TEST_F(MoveDriverTest, ATerminationRequestEndsTheNoticeThatIsUp) {
+  ASSERT_TRUE(platform::HandleTerminationRequests([] {
+    if (g_pMainFrame) g_pMainFrame->close();
+  }));
+  OpenPosition(MustPassPosition());
+  platform::SetMessageBoxService(nullptr);
+  // Watches the boxes: the request when the first is up; a box still up a
+  // second later is ended by hand (and counted), so that a faulty driver
+  // cannot hang the test.
+  QWidget* current = nullptr;
+  int boxes = 0, ticks = 0, endedByHand = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      current = nullptr;
+      return;
+    }
+    if (box != current) {
+      current = box;
+      ticks = 0;
+      if (boxes++ == 0) std::raise(SIGTERM);
+    } else if (++ticks == 50) {
+      ++endedByHand;
+      current = nullptr;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  watch.start(20);
+  Key(Qt::Key_F5);
+  watch.stop();
+  platform::SetMessageBoxService(&messages_);
+  std::signal(SIGTERM, SIG_DFL);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(endedByHand, 0);
+  RefBoard left = MustPassPosition();
+  left.Play(5, 3);
+  left.Pass();
+  EXPECT_TRUE(Board() == left);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Frame()->isVisible());
 }
 
 TEST_F(MoveDriverTest, EndNoticeCreditsTheEmptiesToTheWinner) {
