@@ -175,7 +175,8 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
     }
     DriverNotice(this, "Pass", "Action");
     // The keyboard cursor stays where the user left it, and its frame is
-    // painted there again.
+    // painted there again and taken off the square the snapshot put it on.
+    if (g_noRedraw != 1) InvalidateSquare(g_hViewWnd, e.m_cursor[0], e.m_cursor[1]);
     e.m_cursor[0] = e.m_prevCursor[0];
     e.m_cursor[1] = e.m_prevCursor[1];
     if (g_noRedraw != 1) InvalidateSquare(g_hViewWnd, e.m_cursor[0], e.m_cursor[1]);

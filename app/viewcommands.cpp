@@ -419,6 +419,9 @@ void CKavlindView::OnRePrint() {
 void CKavlindView::OnImportBooks() {
   if (g_thinking == 1) return;
   theEngine.ImportZebraBooks();
+  // The import ends in a game of its own: the board, its hints and the
+  // cursor are painted anew.
+  InvalidateAll();
 }
 
 void CKavlindView::OnImportAutoplay() {

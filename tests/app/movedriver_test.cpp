@@ -1,12 +1,15 @@
 // The move driver through the real window: clicks turned into squares, the
 // engine's answer, the passes and the game's end with their notices, the
-// right-click road, training mode, the clocks and the wait cursor, and what
-// input does while the engine thinks, up to closing the window mid-search or
-// at a notice.
+// right-click road, training mode, the clocks and the wait cursor, the
+// cursor frames shown, and what input does while the engine thinks, up to
+// closing the window mid-search or at a notice.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -258,6 +261,52 @@ TEST_F(MoveDriverTest, TheCursorFrameIsRepaintedWhereTheDriverLeavesIt) {
   ASSERT_EQ(theEngine.m_selectedMove, 10 * x + y);
   ASSERT_EQ(RefBoard::FromEngine().cell[x - 1][y - 1], 0);
   EXPECT_TRUE(Invalidated(recorder, Tile(x, y)));
+}
+
+// The squares (as 10 x + y) whose cursor frame the window shows now: its
+// pixels as painted, partial repaints and all.
+std::vector<int> ShownFrames(QWidget* frame, QWidget* view) {
+  QCoreApplication::processEvents();
+  const QImage shown = QGuiApplication::primaryScreen()->grabWindow(frame->winId()).toImage();
+  const QPoint at = view->mapTo(frame, QPoint(0, 0));
+  std::vector<int> frames;
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const int ox = at.x() + 21 + 48 * (x - 1), oy = at.y() + 18 + 48 * (8 - y);
+      bool black = true;
+      for (int i = 2; i <= 46; ++i)
+        for (const auto& [px, py] : {std::pair{i, 2}, {i, 46}, {2, i}, {46, i}})
+          black = black && Rgb(shown, ox + px, oy + py) == 0;
+      if (black) frames.push_back(10 * x + y);
+    }
+  return frames;
+}
+
+// One cursor frame shows, on the cursor's square: after the engine's pass
+// (the board is painted while the notice is up, the cursor then on the
+// snapshot's square) and after "Import books" (a new game under the old
+// picture), also once the cursor moves on.
+TEST_F(MoveDriverTest, OneCursorFrameShowsOnTheCursorsSquare) {
+  auto cursor = [] { return std::vector<int>{10 * theEngine.m_cursor[0] + theEngine.m_cursor[1]}; };
+  OpenPosition(PassPosition());
+  messages_.onShow = [](const RecordedBox&) { QCoreApplication::processEvents(); };
+  Click(6, 4);
+  messages_.onShow = nullptr;
+  ASSERT_EQ(Boxes().size(), 1u);
+  ASSERT_EQ(cursor(), std::vector<int>{64});
+  EXPECT_EQ(ShownFrames(Frame(), View()), cursor()) << "after the engine's pass";
+
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(ShownFrames(Frame(), View()), std::vector<int>{66});
+  ScratchDir out;  // the import's book files
+  {
+    ChdirGuard cd(out.path());
+    ASSERT_TRUE(Frame()->Commands().Execute(kCmdImportBooks));
+  }
+  EXPECT_EQ(ShownFrames(Frame(), View()), cursor()) << "after Import books";
+  Key(Qt::Key_Up);
+  EXPECT_EQ(ShownFrames(Frame(), View()), cursor()) << "a cursor step after Import books";
 }
 
 // A search, then an answer that searched nothing: the node and speed panes
