@@ -106,10 +106,11 @@ void CKavlindView::InitView() {
 
   g_trainingMode = 0;
   m_fillingControls = 1;
-  c.SetUnsigned(kCtlTimeLimit, static_cast<unsigned>(theEngine.m_timeLimit));
-  c.SetUnsigned(kCtlMidDepth, static_cast<unsigned>(theEngine.m_midDepth));
-  c.SetUnsigned(kCtlWldEmpties, static_cast<unsigned>(theEngine.m_wldEmpties));
-  c.SetUnsigned(kCtlExactEmpties, static_cast<unsigned>(theEngine.m_exactEmpties));
+  // Signed, as ApplySearchSettings reads them back.
+  c.SetInt(kCtlTimeLimit, theEngine.m_timeLimit);
+  c.SetInt(kCtlMidDepth, theEngine.m_midDepth);
+  c.SetInt(kCtlWldEmpties, theEngine.m_wldEmpties);
+  c.SetInt(kCtlExactEmpties, theEngine.m_exactEmpties);
   c.SetCheck(kCtlTimeMode, 1 - theEngine.m_fixedDepth);
   c.SetCheck(kCtlFixedMode, theEngine.m_fixedDepth);
   UpdateStatus(g_hViewWnd);

@@ -6,6 +6,7 @@
 #include "app/artwork.h"
 #include "app/kavlindapp.h"
 #include "app/kavlindview.h"
+#include "app/platform/messagebox.h"
 #include "app/resourceids.h"
 #include "app/resources.h"
 #include "app/windowstate.h"
@@ -100,10 +101,12 @@ bool CMainFrame::OnClose() {
   if (g_thinking == 0 && g_commandDepth == 0) return true;
   // As F8: the search ends at its next poll, a run after its game, a pause
   // at once.
-  theEngine.m_stop = 1;
+  theEngine.RequestStop();
   if (g_pView) g_pView->m_stopBatch = 1;
   g_paused = 0;
   m_closePending = true;
+  // A notice that is up ends as its OK would; the command then returns.
+  platform::DismissMessageBox();
   return false;
 }
 

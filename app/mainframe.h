@@ -35,7 +35,8 @@ class CMainFrame : public platform::FrameWindow {
 
  protected:
   // While the engine thinks (or a command that pumps messages runs) a close
-  // request stops the search like F8 and waits; otherwise the window closes.
+  // request stops the search like F8, ends a notice that is up, and waits;
+  // otherwise the window closes.
   bool OnClose() override;
 
  private:

@@ -21,10 +21,15 @@
 
 namespace {
 
+bool ClosePending() { return g_pMainFrame && g_pMainFrame->ClosePending(); }
+
 // The move driver's notices are not shown during runs and in the screen link.
-void DriverNotice(QWidget* owner, const char* text, const char* caption) {
-  if (g_batchMode != 0 || g_kurnikMode != 0) return;
-  platform::ShowMessageBox(owner, text, caption);
+// A close request ends the driver at a notice: none is shown once the request
+// waits, and one that is up ends with it. False when the driver must stop.
+bool DriverNotice(QWidget* owner, const char* text, const char* caption) {
+  if (g_batchMode != 0 || g_kurnikMode != 0) return true;
+  if (!ClosePending()) platform::ShowMessageBox(owner, text, caption);
+  return !ClosePending();
 }
 
 // The zero-based column and row (row 0 at the bottom) of a point, -1 off the
@@ -152,9 +157,9 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
         gameOver = true;
         break;
       }
-      DriverNotice(this, "You must pass", "Action");
+      const bool goOn = DriverNotice(this, "You must pass", "Action");
       g_hideHints = 0;
-      if (g_kurnikMode != 0) return;
+      if (g_kurnikMode != 0 || !goOn) return;
       continue;
     }
 
@@ -170,7 +175,8 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
     }
     DriverNotice(this, "Pass", "Action");
     // The keyboard cursor stays where the user left it, and its frame is
-    // painted there again.
+    // painted there again and taken off the square the snapshot put it on.
+    if (g_noRedraw != 1) InvalidateSquare(g_hViewWnd, e.m_cursor[0], e.m_cursor[1]);
     e.m_cursor[0] = e.m_prevCursor[0];
     e.m_cursor[1] = e.m_prevCursor[1];
     if (g_noRedraw != 1) InvalidateSquare(g_hViewWnd, e.m_cursor[0], e.m_cursor[1]);

@@ -148,7 +148,7 @@ void PumpWindowMessagesAndUpdateStatus() {
   if (g_busyCursor == 1) platform::ReassertWaitCursor();
   // A close request waits for the search; Think clears the stop when it
   // starts another one, so the request is raised again.
-  if (g_thinking == 1 && g_pMainFrame && g_pMainFrame->ClosePending()) theEngine.m_stop = 1;
+  if (g_thinking == 1 && g_pMainFrame && g_pMainFrame->ClosePending()) theEngine.RequestStop();
   if (g_pView) g_pView->UpdateStatus(g_hViewWnd);
 }
 

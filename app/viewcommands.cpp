@@ -187,7 +187,7 @@ void CKavlindView::OnActivateThinking() {
 void CKavlindView::OnAnalyzeMoves() { HandleMove(0, 0, 1); }
 
 void CKavlindView::OnBreakThinking() {
-  theEngine.m_stop = 1;
+  theEngine.RequestStop();
   m_stopBatch = 1;
 }
 
@@ -212,12 +212,14 @@ void CKavlindView::OnPause() {
 void CKavlindView::OnGoBack() {
   theEngine.StepMoves(-1);
   Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
+  ShowSideToMove();
   InvalidateAll();
 }
 
 void CKavlindView::OnGoForward() {
   theEngine.StepMoves(1);
   Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
+  ShowSideToMove();
   InvalidateAll();
 }
 
@@ -272,12 +274,12 @@ void CKavlindView::OnOpeningBook() {
 }
 
 void CKavlindView::OnStopKey() {
-  theEngine.m_stop = 1;
+  theEngine.RequestStop();
   m_stopBatch = 1;
   g_paused = 0;
 }
 
-void CKavlindView::OnAppExit() { theEngine.m_stop = 1; }
+void CKavlindView::OnAppExit() { theEngine.RequestStop(); }
 
 void CKavlindView::MoveCursor(int d) {
   CLogika& e = theEngine;
@@ -325,7 +327,7 @@ void CKavlindView::OnKeyDown(int key) {
       MoveCursor(4);
       break;
     case Qt::Key_F8:
-      theEngine.m_stop = 1;
+      theEngine.RequestStop();
       break;
     default:
       break;
@@ -417,6 +419,9 @@ void CKavlindView::OnRePrint() {
 void CKavlindView::OnImportBooks() {
   if (g_thinking == 1) return;
   theEngine.ImportZebraBooks();
+  // The import ends in a game of its own: the board, its hints and the
+  // cursor are painted anew.
+  InvalidateAll();
 }
 
 void CKavlindView::OnImportAutoplay() {

@@ -176,6 +176,12 @@ class CLogika {
   // --- Think and the endgame driver (think.cpp) ---
   int Think();
   int RunEndgameSearch(int exact);
+  // The user's stop (Break thinking, F8, closing the window): unlike the
+  // time budget's stop it holds for every stage of the Think it falls in.
+  void RequestStop() {
+    m_stop = 1;
+    m_userStop = 1;
+  }
   void SetSearchLevel(int time, int mid, int wld, int exact);
   void FormatResultText(char* out);
 
@@ -340,6 +346,8 @@ class CLogika {
 
   // stop request polled by every search level
   int m_stop;
+  // set with m_stop by RequestStop; Think clears it when it starts
+  int m_userStop;
 
   // view snapshot
   int m_prevCursor[2];

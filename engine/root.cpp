@@ -225,6 +225,9 @@ int CLogika::SearchRootSelective(int estimate, int exact) {
   int r = 0;
   for (const int level : SelectivityLevels) {
     if (level < 0) continue;
+    // The time budget's stop lets the levels left run (each returns at
+    // once); the user's stop ends them here.
+    if (m_userStop) break;
     BringToFront(moves, n, m_selectedMove);
     restoreList();
     m_selectivity = level;

@@ -68,6 +68,7 @@ void CLogika::SetSearchLevel(int time, int mid, int wld, int exact) {
 
 int CLogika::Think() {
   const int e = m_cislotahu;
+  m_userStop = 0;
   // Every answer shows its own node count, also one that searched nothing
   // (book, forced move, no move); a script run counts across positions.
   if (m_scriptRun == 0) {
@@ -123,7 +124,8 @@ int CLogika::Think() {
   PumpMessagesAndUpdateStatus();
   m_progressCounts[1] = m_moveCount;
   m_bestRootMove = m_selectedMove = m_moveList[0];
-  m_stop = 0;
+  // A stop the user asked for, also in the pump just above, is kept.
+  m_stop = m_userStop;
   m_endgameSearch = 0;
   m_endgameMode = 0;
 
@@ -144,7 +146,7 @@ int CLogika::Think() {
 
   // Entering the endgame: no midgame entries in the tables.
   if (e == m_wldEmpties || e == m_wldEmpties - 1) ClearHashTables();
-  m_stop = 0;
+  m_stop = m_userStop;
   if (m_scriptRun == 0) m_pocetpozic = m_nodesAtLastCheck = 0;
   PumpMessagesAndUpdateStatus();
   const int shownDepth = m_searchDepth;
@@ -183,9 +185,11 @@ int CLogika::RunEndgameSearch(int exact) {
 
   // The estimate: a midgame search on a sixth of the budget from Think's start.
   const int estimate = SearchRoot();
+  // The user's stop ends the driver here; Think does not take the value.
+  if (m_userStop) return estimate;
 
-  // The passes: the other five sixths, from now. A stop during the estimate
-  // does not stop them.
+  // The passes: the other five sixths, from now. The estimate's running out
+  // of its time does not stop them.
   m_selectivity = 255;
   m_endgameMode = 1;
   m_searchDepth = e;
@@ -215,10 +219,13 @@ int CLogika::RunEndgameSearch(int exact) {
     m_analysis.count = 0;
     restoreList();
     pole = 0;
-    if (r >= 0)
-      AlphaBeta(-64, 64, e, 0, &pole, &sel);
-    else
-      AlphaBeta(-64, -2, e, 0, &pole, &sel);
+    // A stop by the user in the first pass leaves out the second.
+    if (m_userStop == 0) {
+      if (r >= 0)
+        AlphaBeta(-64, 64, e, 0, &pole, &sel);
+      else
+        AlphaBeta(-64, -2, e, 0, &pole, &sel);
+    }
   } else {
     r = SearchRootSelective(estimate, exact);
   }

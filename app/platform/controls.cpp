@@ -232,6 +232,8 @@ std::string ControlSet::Text(int id) const {
 
 void ControlSet::SetUnsigned(int id, unsigned value) { SetText(id, std::to_string(value)); }
 
+void ControlSet::SetInt(int id, int value) { SetText(id, std::to_string(value)); }
+
 int ControlSet::ReadInt(int id, bool isSigned) const {
   int value = 0;
   return ParseDialogInt(Text(id), isSigned, &value) ? value : 0;

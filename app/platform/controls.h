@@ -83,6 +83,7 @@ class ControlSet {
   // an optional '-' when signed, then digits only; anything else (or an
   // empty text, or a value out of range) reads 0.
   void SetUnsigned(int id, unsigned value);
+  void SetInt(int id, int value);  // a negative value with its '-'
   int ReadInt(int id, bool isSigned) const;
 
   // Check state of buttons: 0 clear, 1 checked, 2 indeterminate.

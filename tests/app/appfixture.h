@@ -23,6 +23,7 @@ class CMainFrame;
 struct RecordedBox {
   std::string text;
   std::string caption;
+  bool dismissed = false;  // ended by DismissMessageBox while it was up
 };
 
 class RecordingMessageBox : public platform::MessageBoxService {
@@ -31,11 +32,19 @@ class RecordingMessageBox : public platform::MessageBoxService {
   ~RecordingMessageBox() override { platform::SetMessageBoxService(nullptr); }
   void Show(QWidget*, const std::string& text, const std::string& caption) override {
     boxes.push_back({text, caption});
+    up_ = true;
     if (onShow) onShow(boxes.back());
+    up_ = false;
+  }
+  void Dismiss() override {
+    if (up_) boxes.back().dismissed = true;
   }
   std::vector<RecordedBox> boxes;
   // Runs while the box would be up (the caller is blocked in it).
   std::function<void(const RecordedBox&)> onShow;
+
+ private:
+  bool up_ = false;
 };
 
 class RecordingFileDialog : public platform::FileDialogService {

@@ -603,11 +603,16 @@ TEST_F(CommandsTest, BackAndForwardThroughKeysMenuAndToolbar) {
     afterOne.Play(5, 3);
     EXPECT_TRUE(Board() == afterOne) << way;
     EXPECT_EQ(C().Check(kCtlBlackToMove), 0) << way;  // White to move
+    // The side-to-move mark follows at once.
+    EXPECT_TRUE(C().Control(kCtlWhiteToMoveMark)->isVisible()) << way;
+    EXPECT_FALSE(C().Control(kCtlBlackToMoveMark)->isVisible()) << way;
     if (way == 0) Key(Qt::Key_F, Qt::ControlModifier);
     if (way == 1) Menu(kCmdGoForward);
     if (way == 2) Button(kCmdGoForward);
     EXPECT_TRUE(Board() == afterTwo) << way;
     EXPECT_EQ(C().Check(kCtlBlackToMove), 1) << way;
+    EXPECT_TRUE(C().Control(kCtlBlackToMoveMark)->isVisible()) << way;
+    EXPECT_FALSE(C().Control(kCtlWhiteToMoveMark)->isVisible()) << way;
   }
   // At the start nothing goes further back.
   Menu(kCmdGoBack);

@@ -1,15 +1,26 @@
 // The move driver through the real window: clicks turned into squares, the
 // engine's answer, the passes and the game's end with their notices, the
-// right-click road, training mode, the clocks and the wait cursor, and what
-// input does while the engine thinks, up to closing the window mid-search.
+// right-click road, training mode, the clocks and the wait cursor, the
+// cursor frames shown, and what input does while the engine thinks, up to
+// closing the window mid-search or at a notice.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
+#include "app/kavlindapp.h"
 #include "app/kavlindview.h"
 #include "app/mainframe.h"
 #include "app/platform/eventpump.h"
+#include "app/platform/termination.h"
 #include "app/platform/waitcursor.h"
 #include "app/resourceids.h"
 #include "app/windowstate.h"
@@ -252,6 +263,52 @@ TEST_F(MoveDriverTest, TheCursorFrameIsRepaintedWhereTheDriverLeavesIt) {
   EXPECT_TRUE(Invalidated(recorder, Tile(x, y)));
 }
 
+// The squares (as 10 x + y) whose cursor frame the window shows now: its
+// pixels as painted, partial repaints and all.
+std::vector<int> ShownFrames(QWidget* frame, QWidget* view) {
+  QCoreApplication::processEvents();
+  const QImage shown = QGuiApplication::primaryScreen()->grabWindow(frame->winId()).toImage();
+  const QPoint at = view->mapTo(frame, QPoint(0, 0));
+  std::vector<int> frames;
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const int ox = at.x() + 21 + 48 * (x - 1), oy = at.y() + 18 + 48 * (8 - y);
+      bool black = true;
+      for (int i = 2; i <= 46; ++i)
+        for (const auto& [px, py] : {std::pair{i, 2}, {i, 46}, {2, i}, {46, i}})
+          black = black && Rgb(shown, ox + px, oy + py) == 0;
+      if (black) frames.push_back(10 * x + y);
+    }
+  return frames;
+}
+
+// One cursor frame shows, on the cursor's square: after the engine's pass
+// (the board is painted while the notice is up, the cursor then on the
+// snapshot's square) and after "Import books" (a new game under the old
+// picture), also once the cursor moves on.
+TEST_F(MoveDriverTest, OneCursorFrameShowsOnTheCursorsSquare) {
+  auto cursor = [] { return std::vector<int>{10 * theEngine.m_cursor[0] + theEngine.m_cursor[1]}; };
+  OpenPosition(PassPosition());
+  messages_.onShow = [](const RecordedBox&) { QCoreApplication::processEvents(); };
+  Click(6, 4);
+  messages_.onShow = nullptr;
+  ASSERT_EQ(Boxes().size(), 1u);
+  ASSERT_EQ(cursor(), std::vector<int>{64});
+  EXPECT_EQ(ShownFrames(Frame(), View()), cursor()) << "after the engine's pass";
+
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(ShownFrames(Frame(), View()), std::vector<int>{66});
+  ScratchDir out;  // the import's book files
+  {
+    ChdirGuard cd(out.path());
+    ASSERT_TRUE(Frame()->Commands().Execute(kCmdImportBooks));
+  }
+  EXPECT_EQ(ShownFrames(Frame(), View()), cursor()) << "after Import books";
+  Key(Qt::Key_Up);
+  EXPECT_EQ(ShownFrames(Frame(), View()), cursor()) << "a cursor step after Import books";
+}
+
 // A search, then an answer that searched nothing: the node and speed panes
 // show the second one's own (empty) count, not the first one's divided by a
 // tiny time.
@@ -298,6 +355,110 @@ TEST_F(MoveDriverTest, UserWithoutAMoveMustPassAndTheEngineMovesAgain) {
   EXPECT_EQ(Boxes()[1].text, ResultText(ref));
   EXPECT_EQ(Boxes()[1].caption, "End");
   EXPECT_EQ(g_hideHints, 0);
+}
+
+// A close request at a notice ends the driver there: a notice that is up
+// ends as its OK would, none is shown once the request waits, the driver
+// plays nothing more, and the window closes from the event loop.
+TEST_F(MoveDriverTest, AClosingRequestAtANoticeEndsTheDriver) {
+  struct Case {
+    const char* name;
+    RefBoard board;
+    bool whileUp;  // the request comes while the notice is up, else just before it
+    std::vector<std::string> shown;
+    RefBoard left;
+  };
+  RefBoard mustPass = MustPassPosition();
+  mustPass.Play(5, 3);  // the engine's F5; the user cannot answer
+  mustPass.Pass();
+  RefBoard pass = PassPosition();
+  pass.Play(5, 3);  // the user's F5; the engine cannot answer
+  pass.Pass();
+  const Case cases[] = {
+      {"You must pass, while up", MustPassPosition(), true, {"You must pass"}, mustPass},
+      {"Pass, while up", PassPosition(), true, {"Pass"}, pass},
+      {"Pass, just before", PassPosition(), false, {}, pass},
+  };
+  for (const Case& c : cases) {
+    if (&c != cases) {
+      // The last case closed the window; another one starts.
+      theApp.ExitInstance();
+      ASSERT_TRUE(Start()) << c.name;
+      FixedDepth(2, 4, 2);
+    }
+    OpenPosition(c.board);
+    Boxes().clear();
+    messages_.onShow = [&](const RecordedBox&) {
+      if (c.whileUp) Frame()->close();
+    };
+    {
+      // The pump after the user's disc, before the engine starts.
+      PumpSpy spy([&](int call) {
+        if (!c.whileUp && call == 0) Frame()->close();
+      });
+      if (c.board.side == 0)
+        Click(6, 4);
+      else
+        Key(Qt::Key_F5);
+    }
+    messages_.onShow = nullptr;
+    std::vector<std::string> shown;
+    for (const RecordedBox& box : Boxes()) {
+      shown.push_back(box.text);
+      EXPECT_TRUE(box.dismissed) << c.name << ": " << box.text;
+    }
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_TRUE(Board() == c.left) << c.name;
+    EXPECT_TRUE(Frame()->isVisible()) << c.name;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Frame()->isVisible()) << c.name;
+  }
+}
+
+// The same with the real, modal notice and a termination request (SIGTERM)
+// handled as the program handles it: the notice ends without anyone pressing
+// OK, the driver returns, and the window closes.
+TEST_F(MoveDriverTest, ATerminationRequestEndsTheNoticeThatIsUp) {
+  ASSERT_TRUE(platform::HandleTerminationRequests([] {
+    if (g_pMainFrame) g_pMainFrame->close();
+  }));
+  OpenPosition(MustPassPosition());
+  platform::SetMessageBoxService(nullptr);
+  // Watches the boxes: the request when the first is up; a box still up a
+  // second later is ended by hand (and counted), so that a faulty driver
+  // cannot hang the test.
+  QWidget* current = nullptr;
+  int boxes = 0, ticks = 0, endedByHand = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      current = nullptr;
+      return;
+    }
+    if (box != current) {
+      current = box;
+      ticks = 0;
+      if (boxes++ == 0) std::raise(SIGTERM);
+    } else if (++ticks == 50) {
+      ++endedByHand;
+      current = nullptr;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  watch.start(20);
+  Key(Qt::Key_F5);
+  watch.stop();
+  platform::SetMessageBoxService(&messages_);
+  std::signal(SIGTERM, SIG_DFL);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(endedByHand, 0);
+  RefBoard left = MustPassPosition();
+  left.Play(5, 3);
+  left.Pass();
+  EXPECT_TRUE(Board() == left);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Frame()->isVisible());
 }
 
 TEST_F(MoveDriverTest, EndNoticeCreditsTheEmptiesToTheWinner) {
@@ -597,6 +758,39 @@ TEST_F(SearchTest, BreakThinkingEndsTheSearchAndTheAnswerIsPlayed) {
   EXPECT_EQ(theEngine.m_stop, 1);
   EXPECT_EQ(View()->m_stopBatch, 1);
   EXPECT_LE(calls, 5);  // stopped at the next poll
+  EXPECT_EQ(m_cislotahu, 58);
+  EXPECT_EQ(m_naradeB, 0);
+}
+
+// With "Quickest wipeout" every answer is an endgame search from the first
+// move on; Break thinking during its midgame estimate ends the whole search.
+TEST_F(SearchTest, BreakThinkingDuringTheEstimateEndsTheWholeSearch) {
+  ClickControl(kCtlQuickestWipeout);
+  ASSERT_EQ(theEngine.m_quickestWipeout, 1);
+  int breakAt = -1, pumpsAfter = 0, passPolls = 0;
+  {
+    PumpSpy spy([&](int call) {
+      if (g_thinking == 0) return;
+      const CLogika& e = theEngine;
+      if (breakAt >= 0) {
+        ++pumpsAfter;
+        // Passes that run anyway are broken off too, so the search ends.
+        if (e.m_endgameMode == 1 && passPolls++ == 0) Button(kCmdBreakThinking);
+        return;
+      }
+      if (call >= 3 && e.m_pocetpozic > 0 && e.m_endgameSearch == 1 && e.m_endgameMode == 0) {
+        Button(kCmdBreakThinking);
+        breakAt = call;
+      }
+    });
+    Click(6, 4);
+  }
+  ASSERT_GE(breakAt, 0);
+  EXPECT_EQ(pumpsAfter, 0);
+  EXPECT_EQ(passPolls, 0);
+  EXPECT_EQ(theEngine.m_stop, 1);
+  EXPECT_EQ(theEngine.m_endgameSearch, 0);  // nothing taken as solved
+  // The move found so far was played.
   EXPECT_EQ(m_cislotahu, 58);
   EXPECT_EQ(m_naradeB, 0);
 }

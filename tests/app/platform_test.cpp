@@ -441,6 +441,12 @@ TEST(Controls, EditsReadAndWriteNumbers) {
   c.SetText(1, "-12");
   EXPECT_EQ(c.ReadInt(1, true), -12);
   EXPECT_EQ(changes, 2);  // a change by program notifies too
+  // Signed numbers keep their sign and read back as themselves.
+  for (int v : {-5, 0, 120, INT_MIN, INT_MAX}) {
+    c.SetInt(1, v);
+    EXPECT_EQ(c.Text(1), std::to_string(v));
+    EXPECT_EQ(c.ReadInt(1, true), v);
+  }
 }
 
 TEST(StatusBar, PanesEndAtTheirRightEdges) {

@@ -156,14 +156,16 @@ TEST_F(StartupTest, FormShowsTheSettingsFileWithoutApplyingItBack) {
     const char* ini;
     const char *time, *mid, *wld, *exact;
     int timeMode;
-    int engineMid;  // the engine keeps what the file gave it
+    int engineMid;    // the engine keeps what the file gave it
+    int appliedTime;  // the time the engine holds once the form is applied
   };
   const Case cases[] = {
-      {"1 20 0 300 7 18 14", "300", "7", "18", "14", 1, 7},
+      {"1 20 0 300 7 18 14", "300", "7", "18", "14", 1, 7, 300},
       // A midgame depth of 0 would become 1 when applied; it is not applied.
-      {"1 17 1 90 0 26 22", "120", "0", "26", "22", 0, 0},
-      // Written as unsigned numbers.
-      {"1 17 0 45 -3 26 22", "45", "4294967293", "26", "22", 1, -3},
+      {"1 17 1 90 0 26 22", "120", "0", "26", "22", 0, 0, 0},
+      // Negative numbers show as such and read back as the same numbers.
+      {"1 17 0 45 -3 26 22", "45", "-3", "26", "22", 1, -3, 45},
+      {"1 17 0 -5 9 -1 -2", "-5", "9", "-1", "-2", 1, 9, -5},
   };
   for (const Case& k : cases) {
     ASSERT_TRUE(Start(k.ini)) << k.ini;
@@ -175,6 +177,11 @@ TEST_F(StartupTest, FormShowsTheSettingsFileWithoutApplyingItBack) {
     EXPECT_EQ(c.Check(kCtlTimeMode), k.timeMode) << k.ini;
     EXPECT_EQ(c.Check(kCtlFixedMode), 1 - k.timeMode) << k.ini;
     EXPECT_EQ(theEngine.m_midDepth, k.engineMid) << k.ini;
+    const int wld = theEngine.m_wldEmpties, exact = theEngine.m_exactEmpties;
+    View()->ApplySearchSettings();
+    EXPECT_EQ(theEngine.m_timeLimit, k.appliedTime) << k.ini;
+    EXPECT_EQ(theEngine.m_wldEmpties, wld) << k.ini;
+    EXPECT_EQ(theEngine.m_exactEmpties, exact) << k.ini;
     TearDown();
   }
 }

@@ -424,6 +424,93 @@ TEST_F(TimeTest, FixedDepthNeverStopsOnTime) {
   EXPECT_EQ(e_.m_bestValue, r > 0 ? 5000 + r : r == 0 ? 5000 : r - 5000);
 }
 
+// --- stops by the user ---
+
+// A pump that asks for the user's stop (as the window's Break thinking does)
+// at the first call `g_stopWhen` picks, then counts the searches' polls that
+// follow and notes the node count at the stop.
+bool (*g_stopWhen)(int call);
+int g_pumpCalls, g_pumpsAfterStop;
+uint64_t g_nodesAtStop;
+
+void StoppingPump() {
+  const int call = g_pumpCalls++;
+  if (g_pumpsAfterStop >= 0) {
+    // Think's own pumps count no node; the searches' polls do.
+    if (theEngine.m_pocetpozic != 0) ++g_pumpsAfterStop;
+  } else if (g_stopWhen(call)) {
+    theEngine.RequestStop();
+    g_pumpsAfterStop = 0;
+    g_nodesAtStop = theEngine.m_pocetpozic;
+  }
+}
+
+TEST_F(ThinkTest, AStopByTheUserEndsEveryStageOfThinkAtOnce) {
+  // The stage a poll of a search belongs to (Think's own pumps count no node).
+  struct Case {
+    const char* stage;
+    int empties;
+    bool training;
+    bool (*when)(int call);
+  } cases[] = {
+      {"Think's own pump before a midgame search", 34, false, [](int call) { return call == 0; }},
+      {"Think's own pump before the endgame", 18, false, [](int call) { return call == 0; }},
+      {"the estimate", 18, false,
+       [](int) {
+         const CLogika& e = theEngine;
+         return e.m_pocetpozic > 0 && e.m_endgameSearch == 1 && e.m_endgameMode == 0;
+       }},
+      {"the passes", 18, false,
+       [](int) { return theEngine.m_pocetpozic > 0 && theEngine.m_endgameMode == 1; }},
+      {"the first pass of training mode", 18, true,
+       [](int) {
+         const CLogika& e = theEngine;
+         return e.m_pocetpozic > 0 && e.m_endgameMode == 1 && e.m_wldSearch == 1;
+       }},
+  };
+  FillRandomWeights(3);
+  std::mt19937 rng(21);
+  for (const Case& c : cases) {
+    const RefBoard b = WithMoves(rng, c.empties);
+    e_.SetSearchLevel(0, 4, 26, 22);
+    e_.m_checkInterval = 50;
+    g_trainingMode = c.training ? 1 : 0;
+    g_stopWhen = c.when;
+    g_pumpCalls = 0;
+    g_pumpsAfterStop = -1;
+    HostHooks hooks;
+    hooks.pump = StoppingPump;
+    SetHostHooks(hooks);
+    Load(b);
+    e_.Think();
+    ASSERT_GE(g_pumpsAfterStop, 0) << c.stage << ": never stopped";
+    // Not one poll more: what unwinds from the stop is one line of play,
+    // ending in the solvers that do not poll.
+    EXPECT_EQ(g_pumpsAfterStop, 0)
+        << c.stage << ", " << e_.m_pocetpozic - g_nodesAtStop << " nodes after the stop";
+    EXPECT_EQ(e_.m_stop, 1) << c.stage;
+    if (c.empties <= 26) {
+      EXPECT_EQ(e_.m_endgameSearch, 0) << c.stage << ": a stopped solve proves nothing";
+    }
+    bool legal = false;
+    for (const auto& [xm, ym] : b.Moves()) legal |= e_.m_selectedMove == 10 * (xm + 1) + ym + 1;
+    EXPECT_TRUE(legal) << c.stage;
+    EXPECT_TRUE(RefBoard::FromEngine() == b) << c.stage;
+  }
+}
+
+// The next Think starts free of the last one's stop.
+TEST_F(ThinkTest, AStopByTheUserHoldsForOneThinkOnly) {
+  std::mt19937 rng(22);
+  const RefBoard b = WithMoves(rng, 12);
+  e_.RequestStop();
+  Load(b);
+  e_.Think();
+  EXPECT_EQ(e_.m_stop, 0);
+  const int r = BitRefScore(b);
+  EXPECT_EQ(e_.m_bestValue, r > 0 ? 5000 + r : r == 0 ? 5000 : r - 5000);
+}
+
 // --- roads without a search ---
 
 TEST_F(ThinkTest, FirstMoveIsAnyOfTheFourAboutEquallyOften) {
