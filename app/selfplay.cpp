@@ -148,8 +148,14 @@ void CKavlindView::OnSaveBin() {
 
 void CKavlindView::OnLoadBin() {
   if (g_thinking == 1) return;
-  FILE* f = OpenFile("pozicebin.dat", "rb");
+  // Where Save bin writes it, whatever the file dialogs made current.
+  FILE* f = OpenDataFile("pozicebin.dat", "rb");
   if (!f) return;
-  theEngine.ReadAutoplayRecord(f);
+  const int loaded = theEngine.LoadAutoplayPosition(f);
   std::fclose(f);
+  if (!loaded) return;
+  // Shown as an opened position is.
+  Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
+  InvalidateAll();
+  UpdateStatus(g_hViewWnd);
 }
