@@ -157,6 +157,22 @@ class SelfPlayTest : public GameTest {
     ADD_FAILURE() << what << ": the game does not end";
   }
 
+  // The search limits in force and those "kavlind.ini" gets are the form's.
+  void ExpectTheFormsLimits(int mid, int wld, int exact, const std::string& what) {
+    EXPECT_EQ(E().m_midDepth, mid) << what;
+    EXPECT_EQ(E().m_wldEmpties, wld) << what;
+    EXPECT_EQ(E().m_exactEmpties, exact) << what;
+    E().SaveSettings();
+    int v[7] = {};
+    ASSERT_EQ(std::sscanf(dir_.Read("kavlind.ini").c_str(), "%d %d %d %d %d %d %d", &v[0], &v[1],
+                          &v[2], &v[3], &v[4], &v[5], &v[6]),
+              7)
+        << what;
+    EXPECT_EQ(v[4], mid) << what;
+    EXPECT_EQ(v[5], wld) << what;
+    EXPECT_EQ(v[6], exact) << what;
+  }
+
   std::vector<AutoplayRecord> Records(const std::string& name) const {
     std::vector<AutoplayRecord> out;
     FILE* f = std::fopen(dir_.File(name).c_str(), "rb");
@@ -236,9 +252,9 @@ TEST_F(SelfPlayTest, GetPositionsAlternatesTheLimitsCyclesTheWindowAndRecordsEve
   EXPECT_EQ(a.windowEnd, 6);
   EXPECT_EQ(a.windowStart, 55);
 
-  // After the run: both limits at the run's depth, the flags back.
-  EXPECT_EQ(E().m_exactEmpties, 17);
-  EXPECT_EQ(E().m_wldEmpties, 17);
+  // After the run: the form's limits again, the flags back.
+  EXPECT_EQ(E().m_exactEmpties, 22);
+  EXPECT_EQ(E().m_wldEmpties, 26);
   EXPECT_EQ(g_batchMode, 0);
   EXPECT_EQ(g_noRedraw, 0);
   EXPECT_EQ(dir_.Read("ph.txt"), "6");
@@ -426,10 +442,11 @@ TEST_F(SelfPlayTest, BreakThinkingFromTheToolbarEndsTheSearchThenTheRunAfterItsG
   ASSERT_TRUE(posted);
   EXPECT_TRUE(stoppedInSearch);
   EXPECT_EQ(gameAtStop, 2);
-  // The game in progress was played on to the end of the loop, then the run
-  // ended: two games, two lines each.
+  // The game in progress was played on to the end of the loop (below 6
+  // empties: 55 moves at least), then the run ended: two games, two lines
+  // each.
   EXPECT_GT(pumpsAfter, 10);
-  EXPECT_LT(m_cislotahu, 6);
+  EXPECT_GE(dir_.Read("lastgame.txt").size(), 2u * 55);
   EXPECT_EQ(dir_.Read("ph.txt"), "2");
   EXPECT_EQ(Lines("soubojStaryVsNovy.txt").size(), 4u);
   EXPECT_EQ(g_batchMode, 0);
@@ -497,8 +514,11 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
     Menu(kCmdEndgameSet);
   }
   EXPECT_EQ(batchSeen, 2);
-  EXPECT_EQ(redrawSeen, 0);   // the test set is drawn as it plays
-  EXPECT_EQ(g_batchMode, 2);  // until the next New
+  EXPECT_EQ(redrawSeen, 0);  // the test set is drawn as it plays
+  // Finished, the run ends as New ends.
+  EXPECT_EQ(g_batchMode, 0);
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
+  EXPECT_TRUE(ShowsTheEnginesPosition());
   const std::vector<std::string> lines = Lines("FFO100_K6.txt");
   ASSERT_EQ(lines.size(), 101u);
   std::vector<int> exact;
@@ -525,8 +545,6 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
     EXPECT_EQ(empties, FromLine(lines[i]).Empties());
     EXPECT_EQ(result, exact[i]) << lines[i];
   }
-  Menu(kCmdNewGame);
-  EXPECT_EQ(g_batchMode, 0);
 }
 
 TEST_F(SelfPlayTest, EndgameSetStopsAfterTheGameInWhichBreakThinkingCame) {
@@ -612,6 +630,37 @@ TEST_F(SelfPlayTest, DeveloperRunsAreIgnoredDuringASearch) {
   EXPECT_EQ(dir_.Read("pozicebin.dat"), std::string(18, '\0'));  // not appended
   EXPECT_EQ(m_cislotahu, 58);  // the user's move and the answer, nothing loaded
   EXPECT_EQ(g_batchMode, 0);
+}
+
+TEST_F(SelfPlayTest, EveryRunEndsAsNewEndsWithTheFormsLimitsAndTheGamePlaysOn) {
+  FixedDepth(1, 6, 6);
+  const struct {
+    const char* what;
+    int command;
+    int stopIn;
+  } runs[] = {
+      {"Get positions", kCmdAutoplayGetPositions, 1},
+      {"Compare versions", kCmdAutoplayCompareVersions, 2},
+      {"Endgame eval", kCmdAutoplayEndgameEval, 1},
+      {"Endgame set", kCmdEndgameSet, 0},  // numbers no games: broken off in the first
+  };
+  for (const auto& r : runs) {
+    Menu(kCmdNewGame);
+    Click(4, 6);  // D3 and the answer: the user's own game before the run
+    std::remove(dir_.File("ph.txt").c_str());
+    InvalidateRecorder repaints;
+    Run(r.command, r.stopIn);
+    EXPECT_EQ(g_batchMode, 0) << r.what;
+    EXPECT_EQ(g_noRedraw, 0) << r.what;
+    EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start())) << r.what;
+    EXPECT_TRUE(ShowsTheEnginesPosition()) << r.what;
+    // The whole form is repainted last, with drawing on.
+    EXPECT_TRUE(!repaints.rects.empty() && repaints.rects.back() == View()->rect()) << r.what;
+    EXPECT_EQ(E().m_gameRecord.board[0], 0) << r.what;
+    EXPECT_EQ(E().m_gameRecord.moves[0], 0) << r.what;
+    ExpectTheFormsLimits(1, 6, 6, r.what);
+    PlayOnToTheEnd(r.what);
+  }
 }
 
 TEST_F(SelfPlayTest, LoadBinChangesNothingForARecordThatIsNoPlayablePosition) {
