@@ -4,7 +4,9 @@
 // when the user lets the engine move, with g_batchMode telling the driver
 // and the engine that these are batch games. The searches pump messages, so
 // Break thinking reaches the run while it plays: it ends the search in
-// progress at once and the run after the game in progress.
+// progress at once and the run after the game in progress. A run ends as
+// New ends: the standard start shown, and the form's search settings in
+// force again instead of the run's.
 #include <algorithm>
 #include <cstdio>
 
@@ -115,9 +117,11 @@ void CKavlindView::RunAutoplay() {
     }
   }
 
-  g_batchMode = 0;
+  // The last game's records put the rows, side and empties of an earlier
+  // position on the board and nothing else of it; drawn again, the run ends
+  // as New ends.
   g_noRedraw = 0;
-  e.m_exactEmpties = e.m_wldEmpties = endDepth;
+  OnNewGame();
 }
 
 void CKavlindView::RunEndgameSet() {
@@ -139,6 +143,7 @@ void CKavlindView::RunEndgameSet() {
     if (m_stopBatch) break;
   }
   if (f) std::fclose(f);
+  OnNewGame();
 }
 
 void CKavlindView::OnSaveBin() {
@@ -148,8 +153,14 @@ void CKavlindView::OnSaveBin() {
 
 void CKavlindView::OnLoadBin() {
   if (g_thinking == 1) return;
-  FILE* f = OpenFile("pozicebin.dat", "rb");
+  // Where Save bin writes it, whatever the file dialogs made current.
+  FILE* f = OpenDataFile("pozicebin.dat", "rb");
   if (!f) return;
-  theEngine.ReadAutoplayRecord(f);
+  const int loaded = theEngine.LoadAutoplayPosition(f);
   std::fclose(f);
+  if (!loaded) return;
+  // Shown as an opened position is.
+  Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
+  InvalidateAll();
+  UpdateStatus(g_hViewWnd);
 }

@@ -14,6 +14,13 @@ bool AutoplayRecord::IsPosition() const {
   return true;
 }
 
+bool AutoplayRecord::IsWholePosition() const {
+  if (!IsPosition()) return false;
+  int discs = 0;
+  for (uint16_t w : rows) discs += __builtin_popcount((w | (w >> 1)) & 0x5555);
+  return 64 - discs == Empties();
+}
+
 AutoplayRecord CurrentAutoplayRecord(int result) {
   AutoplayRecord rec;
   rec.sideAndEmpties = static_cast<uint8_t>((m_naradeB << 6) + m_cislotahu);
@@ -71,6 +78,26 @@ int CLogika::ReadAutoplayRecord(std::FILE* file) {
   m_naradeB = rec.Side();
   m_gameResult = rec.result;
   for (int i = 0; i < 8; ++i) m_r[i + 1] = rec.rows[i];
+  return 1;
+}
+
+int CLogika::LoadAutoplayPosition(std::FILE* file) {
+  AutoplayRecord rec;
+  if (!ReadAutoplayRecordFrom(file, &rec) || !rec.IsWholePosition()) return 0;
+  // The record's board as a position line: the top row first.
+  GameRecord game;
+  for (int xm = 0; xm < 8; ++xm)
+    for (int ym = 0; ym < 8; ++ym) {
+      const int code = (rec.rows[xm] >> (2 * ym)) & 3;
+      game.board[8 * (7 - ym) + xm] = code == 1 ? 'X' : code == 2 ? 'O' : '-';
+    }
+  game.board[64] = 0;
+  game.side[0] = rec.Side() == 1 ? 'O' : 'X';
+  game.side[1] = 0;
+  game.moves[0] = 0;
+  game.startEmpties = rec.Empties();
+  LoadGameRecord(game);
+  m_gameResult = rec.result;
   return 1;
 }
 

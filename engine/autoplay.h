@@ -30,7 +30,10 @@
 // set-up board may have more than 60 empty squares, so nothing above 60 is
 // refused), and nothing checks that the rows have as many empty fields as
 // the count says; a caller that indexes a table by the count (the phase map
-// has 61 entries) checks it first.
+// has 61 entries) checks it first. "Load bin" plays on from the record it
+// reads, so it goes through CLogika::LoadAutoplayPosition(file), which takes
+// only a whole position (IsWholePosition) and starts a game from it as from
+// an opened board.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +50,9 @@ struct AutoplayRecord {
   int Side() const { return sideAndEmpties >> 6; }
   // Side 0 or 1 and no field of 3: what a position can have.
   bool IsPosition() const;
+  // A position whose rows hold exactly Empties() empty fields: one a game
+  // can go on from.
+  bool IsWholePosition() const;
 };
 
 // The record of the board state as it is now (m_r[1..8], m_naradeB,

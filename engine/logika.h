@@ -200,6 +200,11 @@ class CLogika {
   // Reads the next record into m_r[1..8], m_cislotahu, m_naradeB and
   // m_gameResult (nothing else of the board); 1 for a record, 0 at the end.
   int ReadAutoplayRecord(std::FILE* file);
+  // Reads the next record and, when it is a whole position (its rows hold as
+  // many empty fields as its count says), starts a game from it as from an
+  // opened position line, with the record's result in m_gameResult; 1 then.
+  // 0 for anything else, and nothing changes.
+  int LoadAutoplayPosition(std::FILE* file);
   // After a "Get positions" game: one record per empties count of the
   // window, from the position copies, each with m_gameResult.
   void SaveGameToAutoplay();

@@ -194,6 +194,8 @@ void CLogika::PreviewMove(const KeptPosition& kept, int pole, MovePreview* out) 
 // forward replays only records that a take-back left and no new move has
 // replaced (m_replayable); any other slot may hold a move of an earlier line
 // or game that would land on an occupied square and break the empty list.
+// A record the board no longer allows (its square taken or the move turning
+// nothing) is not replayed, and the replay ends there: 0.
 int CLogika::StepMoves(int n) {
   if (n < 0) {
     if (m_cislotahu - n > m_gameRecord.startEmpties) return 0;
@@ -212,7 +214,15 @@ int CLogika::StepMoves(int n) {
       // was the other side's. A loaded record may hold two moves of one side
       // in a row where the other side could have moved.
       const int turned = SquareCode(rec[UndoRecord::kFlipX], rec[UndoRecord::kFlipY]);
+      const int side = m_naradeB;
       if (turned == 1 || turned == 2) m_naradeB = 2 - turned;
+      const int xm = rec[UndoRecord::kMoveX], ym = rec[UndoRecord::kMoveY];
+      if (q != PoleOfSquare(xm + 1, ym + 1) || SquareCode(xm, ym) != 0 || !IsLegalMove(xm, ym)) {
+        m_naradeB = side;
+        m_replayable = 0;
+        UpdateViewSnapshot();
+        return 0;
+      }
       PlayMoveOnLines(q, rec);
       if (!g_bookOff) g_bookTree.Descend(m_poleRow[q] + 1, m_poleCol[q] + 1, 1);
       GenerateLegalMoves();

@@ -9,8 +9,10 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,9 +26,11 @@
 #include "engine/board.h"
 #include "engine/datafile.h"
 #include "engine/hostlink.h"
+#include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/random.h"
 #include "tests/app/gamefixture.h"
+#include "tests/support/gamefolder.h"
 #include "tests/support/searchsupport.h"
 
 namespace {
@@ -101,6 +105,74 @@ class SelfPlayTest : public GameTest {
     return lines;
   }
 
+  // The view shows the engine's whole position: the snapshot's discs and
+  // side are those of the line words, the bitboards and the empty list agree
+  // with them, the hint dots are the side to move's moves and the side mark
+  // is the snapshot's side.
+  ::testing::AssertionResult ShowsTheEnginesPosition() const {
+    RefBoard shown;
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) shown.cell[x][y] = E().m_boardGrid[x][y];
+    shown.side = E().m_viewSideToMove;
+    // At the game's end the driver leaves Black to move for the score, and
+    // no side mark is meant.
+    const bool over = shown.GameOver();
+    if (over) shown.side = m_naradeB;
+    ::testing::AssertionResult held = EngineHoldsPosition(shown);
+    if (!held) return held;
+    uint64_t black, white;
+    PositionBitboards(&black, &white);
+    if (black != shown.Bits(1) || white != shown.Bits(2))
+      return ::testing::AssertionFailure() << "bitboards";
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y)
+        if ((E().m_legalGrid[x][y] != 0) != shown.IsLegal(x, y))
+          return ::testing::AssertionFailure() << "hint dot at " << x << "," << y;
+    const bool whiteMark = !View()->Controls().Control(kCtlWhiteToMoveMark)->isHidden();
+    const bool blackMark = !View()->Controls().Control(kCtlBlackToMoveMark)->isHidden();
+    if (!over && (whiteMark != (E().m_viewSideToMove == 1) || blackMark == whiteMark))
+      return ::testing::AssertionFailure() << "side mark";
+    return ::testing::AssertionSuccess();
+  }
+
+  // Plays the game on to its end: the first hint clicked and the engine's
+  // answer, then the engine's moves one by one (Activate thinking); after
+  // each the view shows the engine's position.
+  void PlayOnToTheEnd(const std::string& what) {
+    bool reported = false;  // the first step that shows another position
+    for (int step = 0; step < 70; ++step) {
+      const RefBoard now = RefBoard::FromEngine();
+      if (now.GameOver()) return;
+      const auto moves = now.Moves();
+      if (step == 0 && !moves.empty())
+        Click(moves[0].first + 1, moves[0].second + 1);
+      else
+        Menu(kCmdActivateThinking);
+      if (!reported) {
+        const ::testing::AssertionResult shown = ShowsTheEnginesPosition();
+        EXPECT_TRUE(shown) << what << ", step " << step;
+        reported = !shown;
+      }
+    }
+    ADD_FAILURE() << what << ": the game does not end";
+  }
+
+  // The search limits in force and those "kavlind.ini" gets are the form's.
+  void ExpectTheFormsLimits(int mid, int wld, int exact, const std::string& what) {
+    EXPECT_EQ(E().m_midDepth, mid) << what;
+    EXPECT_EQ(E().m_wldEmpties, wld) << what;
+    EXPECT_EQ(E().m_exactEmpties, exact) << what;
+    E().SaveSettings();
+    int v[7] = {};
+    ASSERT_EQ(std::sscanf(dir_.Read("kavlind.ini").c_str(), "%d %d %d %d %d %d %d", &v[0], &v[1],
+                          &v[2], &v[3], &v[4], &v[5], &v[6]),
+              7)
+        << what;
+    EXPECT_EQ(v[4], mid) << what;
+    EXPECT_EQ(v[5], wld) << what;
+    EXPECT_EQ(v[6], exact) << what;
+  }
+
   std::vector<AutoplayRecord> Records(const std::string& name) const {
     std::vector<AutoplayRecord> out;
     FILE* f = std::fopen(dir_.File(name).c_str(), "rb");
@@ -111,6 +183,25 @@ class SelfPlayTest : public GameTest {
     return out;
   }
 };
+
+// The record of a board with `result`, as the writer makes it, and its bytes.
+AutoplayRecord RecordOf(const RefBoard& b, int result) {
+  AutoplayRecord rec;
+  rec.sideAndEmpties = static_cast<uint8_t>((b.side << 6) + b.Empties());
+  rec.result = static_cast<int8_t>(result);
+  for (int x = 0; x < 8; ++x) {
+    int w = 0;
+    for (int y = 0; y < 8; ++y) w |= b.cell[x][y] << (2 * y);
+    rec.rows[x] = static_cast<uint16_t>(w);
+  }
+  return rec;
+}
+
+std::string Bytes(const AutoplayRecord& rec) {
+  unsigned char out[kAutoplayRecordSize];
+  PackAutoplayRecord(rec, out);
+  return std::string(reinterpret_cast<const char*>(out), sizeof out);
+}
 
 // `to` follows from `from` by one move of the side to move (after a pass
 // when it has none), with the right side to move after it.
@@ -161,9 +252,9 @@ TEST_F(SelfPlayTest, GetPositionsAlternatesTheLimitsCyclesTheWindowAndRecordsEve
   EXPECT_EQ(a.windowEnd, 6);
   EXPECT_EQ(a.windowStart, 55);
 
-  // After the run: both limits at the run's depth, the flags back.
-  EXPECT_EQ(E().m_exactEmpties, 17);
-  EXPECT_EQ(E().m_wldEmpties, 17);
+  // After the run: the form's limits again, the flags back.
+  EXPECT_EQ(E().m_exactEmpties, 22);
+  EXPECT_EQ(E().m_wldEmpties, 26);
   EXPECT_EQ(g_batchMode, 0);
   EXPECT_EQ(g_noRedraw, 0);
   EXPECT_EQ(dir_.Read("ph.txt"), "6");
@@ -351,10 +442,11 @@ TEST_F(SelfPlayTest, BreakThinkingFromTheToolbarEndsTheSearchThenTheRunAfterItsG
   ASSERT_TRUE(posted);
   EXPECT_TRUE(stoppedInSearch);
   EXPECT_EQ(gameAtStop, 2);
-  // The game in progress was played on to the end of the loop, then the run
-  // ended: two games, two lines each.
+  // The game in progress was played on to the end of the loop (below 6
+  // empties: 55 moves at least), then the run ended: two games, two lines
+  // each.
   EXPECT_GT(pumpsAfter, 10);
-  EXPECT_LT(m_cislotahu, 6);
+  EXPECT_GE(dir_.Read("lastgame.txt").size(), 2u * 55);
   EXPECT_EQ(dir_.Read("ph.txt"), "2");
   EXPECT_EQ(Lines("soubojStaryVsNovy.txt").size(), 4u);
   EXPECT_EQ(g_batchMode, 0);
@@ -422,8 +514,11 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
     Menu(kCmdEndgameSet);
   }
   EXPECT_EQ(batchSeen, 2);
-  EXPECT_EQ(redrawSeen, 0);   // the test set is drawn as it plays
-  EXPECT_EQ(g_batchMode, 2);  // until the next New
+  EXPECT_EQ(redrawSeen, 0);  // the test set is drawn as it plays
+  // Finished, the run ends as New ends.
+  EXPECT_EQ(g_batchMode, 0);
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
+  EXPECT_TRUE(ShowsTheEnginesPosition());
   const std::vector<std::string> lines = Lines("FFO100_K6.txt");
   ASSERT_EQ(lines.size(), 101u);
   std::vector<int> exact;
@@ -450,8 +545,6 @@ TEST_F(SelfPlayTest, EndgameSetWritesAScriptThatTheScriptRunnerSolves) {
     EXPECT_EQ(empties, FromLine(lines[i]).Empties());
     EXPECT_EQ(result, exact[i]) << lines[i];
   }
-  Menu(kCmdNewGame);
-  EXPECT_EQ(g_batchMode, 0);
 }
 
 TEST_F(SelfPlayTest, EndgameSetStopsAfterTheGameInWhichBreakThinkingCame) {
@@ -490,25 +583,27 @@ TEST_F(SelfPlayTest, SaveBinAndLoadBin) {
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 60);
   EXPECT_EQ(static_cast<unsigned char>(bytes[18]), (later.side << 6) + laterEmpties);
 
-  // Load bin reads the first record from the current directory: the rows,
-  // side, empties and result; the other line words stay those of the board.
-  dir_.Write("pozicebin.dat", bytes);
-  int cols[10], diags[17];
-  std::copy(m_cols, m_cols + 10, cols);
-  std::copy(m_diags, m_diags + 17, diags);
+  // Load bin reads the first record from the program folder, though a file
+  // dialog made another folder current: the whole position, as the game's
+  // start, with the record's result.
+  ScratchDir elsewhere;
+  elsewhere.Write("game.txt", "D3");
+  OpenFile(elsewhere.File("game.txt"));
+  ASSERT_EQ(std::filesystem::current_path(), std::filesystem::path(elsewhere.path()));
   E().m_gameResult = -3;
   Menu(kCmdLoadBin);
-  EXPECT_EQ(RefBoard::FromEngine(), start);
-  EXPECT_EQ(m_cislotahu, 60);
+  EXPECT_TRUE(EngineHoldsPosition(start));
   EXPECT_EQ(E().m_gameResult, 30);
-  EXPECT_TRUE(std::equal(cols, cols + 10, m_cols));
-  EXPECT_TRUE(std::equal(diags, diags + 17, m_diags));
+  EXPECT_TRUE(ShowsTheEnginesPosition());
 
-  // Without the file, or when the program folder is gone, nothing happens.
-  later.Load();
-  std::remove(dir_.File("pozicebin.dat").c_str());
+  // Without the file, nothing happens.
+  Click(4, 6);
+  const RefBoard played = RefBoard::FromEngine();
+  std::remove(program.File("pozicebin.dat").c_str());
+  elsewhere.Write("pozicebin.dat", bytes);  // not where Load bin reads
   Menu(kCmdLoadBin);
-  EXPECT_EQ(RefBoard::FromEngine(), later);
+  EXPECT_TRUE(EngineHoldsPosition(played));
+  // When the program folder is gone, Save bin writes nothing.
   std::snprintf(g_basePath, sizeof g_basePath, "%s", dir_.File("gone").c_str());
   Menu(kCmdSaveBin);
   EXPECT_FALSE(dir_.Exists("gone"));
@@ -535,6 +630,175 @@ TEST_F(SelfPlayTest, DeveloperRunsAreIgnoredDuringASearch) {
   EXPECT_EQ(dir_.Read("pozicebin.dat"), std::string(18, '\0'));  // not appended
   EXPECT_EQ(m_cislotahu, 58);  // the user's move and the answer, nothing loaded
   EXPECT_EQ(g_batchMode, 0);
+}
+
+TEST_F(SelfPlayTest, EveryRunEndsAsNewEndsWithTheFormsLimitsAndTheGamePlaysOn) {
+  FixedDepth(1, 6, 6);
+  const struct {
+    const char* what;
+    int command;
+    int stopIn;
+  } runs[] = {
+      {"Get positions", kCmdAutoplayGetPositions, 1},
+      {"Compare versions", kCmdAutoplayCompareVersions, 2},
+      {"Endgame eval", kCmdAutoplayEndgameEval, 1},
+      {"Endgame set", kCmdEndgameSet, 0},  // numbers no games: broken off in the first
+  };
+  for (const auto& r : runs) {
+    Menu(kCmdNewGame);
+    Click(4, 6);  // D3 and the answer: the user's own game before the run
+    std::remove(dir_.File("ph.txt").c_str());
+    InvalidateRecorder repaints;
+    Run(r.command, r.stopIn);
+    EXPECT_EQ(g_batchMode, 0) << r.what;
+    EXPECT_EQ(g_noRedraw, 0) << r.what;
+    EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start())) << r.what;
+    EXPECT_TRUE(ShowsTheEnginesPosition()) << r.what;
+    // The whole form is repainted last, with drawing on.
+    EXPECT_TRUE(!repaints.rects.empty() && repaints.rects.back() == View()->rect()) << r.what;
+    EXPECT_EQ(E().m_gameRecord.board[0], 0) << r.what;
+    EXPECT_EQ(E().m_gameRecord.moves[0], 0) << r.what;
+    ExpectTheFormsLimits(1, 6, 6, r.what);
+    PlayOnToTheEnd(r.what);
+  }
+}
+
+TEST_F(SelfPlayTest, LoadBinChangesNothingForARecordThatIsNoPlayablePosition) {
+  FixedDepth(1, 6, 6);
+  std::mt19937 rng(61);
+  RefBoard twenty;
+  do twenty = RandomGamePosition(rng, 20);
+  while (twenty.Empties() != 20);
+  const AutoplayRecord start = RecordOf(RefBoard::Start(), 30), later = RecordOf(twenty, -8);
+  auto with = [](AutoplayRecord rec, int sideAndEmpties) {
+    rec.sideAndEmpties = static_cast<uint8_t>(sideAndEmpties);
+    return Bytes(rec);
+  };
+  AutoplayRecord three = start;
+  three.rows[0] |= 3;  // A8 holds 3
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"the start's rows with 0 empties", with(start, 0)},
+      {"the start's rows with 63 empties", with(start, 63)},
+      {"White to move with 1 empty claimed", with(later, 64 + 1)},
+      {"one empty more than the rows have", with(later, (twenty.side << 6) + 21)},
+      {"one empty fewer than the rows have", with(later, (twenty.side << 6) + 19)},
+      {"no disc at all", std::string(kAutoplayRecordSize, '\0')},
+      {"side bits 2", with(start, 128 + 60)},
+      {"a field of 3", Bytes(three)},
+      {"cut short", Bytes(start).substr(0, kAutoplayRecordSize - 1)},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    Menu(kCmdNewGame);
+    Click(4, 6);
+    const RefBoard before = RefBoard::FromEngine();
+    int grid[8][8], legal[8][8];
+    std::memcpy(grid, E().m_boardGrid, sizeof grid);
+    std::memcpy(legal, E().m_legalGrid, sizeof legal);
+    const GameRecord record = E().m_gameRecord;
+    const std::string lastGame = dir_.Read("lastgame.txt");
+    E().m_gameResult = 55;
+    dir_.Write("pozicebin.dat", c.bytes);
+    InvalidateRecorder repaints;
+    Menu(kCmdLoadBin);
+    EXPECT_TRUE(EngineHoldsPosition(before)) << c.what;
+    EXPECT_EQ(E().m_gameResult, 55) << c.what;
+    EXPECT_EQ(std::memcmp(grid, E().m_boardGrid, sizeof grid), 0) << c.what;
+    EXPECT_EQ(std::memcmp(legal, E().m_legalGrid, sizeof legal), 0) << c.what;
+    EXPECT_EQ(E().m_viewSideToMove, before.side) << c.what;
+    EXPECT_STREQ(E().m_gameRecord.board, record.board) << c.what;
+    EXPECT_STREQ(E().m_gameRecord.moves, record.moves) << c.what;
+    EXPECT_EQ(E().m_gameRecord.startEmpties, record.startEmpties) << c.what;
+    EXPECT_EQ(dir_.Read("lastgame.txt"), lastGame) << c.what;
+    EXPECT_TRUE(repaints.rects.empty()) << c.what;
+    PlayOnToTheEnd(c.what);
+  }
+}
+
+TEST_F(SelfPlayTest, LoadBinGivesTheRecordsWholePositionAsTheGamesStart) {
+  FixedDepth(1, 6, 6);
+  std::mt19937 rng(62);
+  std::vector<RefBoard> boards;
+  for (int e : {55, 40, 27, 14, 7, 2, 0}) boards.push_back(RandomGamePosition(rng, e));
+  std::uniform_real_distribution<double> share(0, 1);
+  while (boards.size() < 20) {
+    const RefBoard b = RandomDiscs(rng, share(rng));
+    if (b.Empties() <= 63) boards.push_back(b);
+  }
+  // Full, and nearly empty: one disc, and three with a move for Black.
+  boards.push_back(RandomDiscs(rng, 0));
+  RefBoard one;
+  one.cell[3][3] = 2;
+  one.side = 1;
+  boards.push_back(one);
+  RefBoard three;
+  three.cell[2][3] = three.cell[0][0] = 1;
+  three.cell[3][3] = 2;
+  boards.push_back(three);
+  for (size_t k = 0; k < boards.size(); ++k) {
+    const RefBoard& b = boards[k];
+    const std::string what = PositionLine(b);
+    const int result = static_cast<int>(k * 9 % 64) - 32;
+    Menu(kCmdNewGame);
+    Click(4, 6);
+    dir_.Write("pozicebin.dat", Bytes(RecordOf(b, result)));
+    InvalidateRecorder repaints;
+    Menu(kCmdLoadBin);
+    EXPECT_TRUE(EngineHoldsPosition(b)) << what;
+    EXPECT_EQ(E().m_gameResult, result) << what;
+    EXPECT_TRUE(ShowsTheEnginesPosition()) << what;
+    EXPECT_EQ(View()->Controls().Check(kCtlBlackToMove), 1 - b.side) << what;
+    EXPECT_TRUE(!repaints.rects.empty() && repaints.rects.back() == View()->rect()) << what;
+    // The running record starts at the loaded board: nothing to take back.
+    EXPECT_EQ(std::string(E().m_gameRecord.board), what.substr(0, 64)) << what;
+    EXPECT_STREQ(E().m_gameRecord.side, b.side == 1 ? "O" : "X") << what;
+    EXPECT_EQ(E().m_gameRecord.moves[0], 0) << what;
+    Menu(kCmdGoBack);
+    EXPECT_TRUE(EngineHoldsPosition(b)) << what;
+    PlayOnToTheEnd(what);
+  }
+}
+
+TEST_F(SelfPlayTest, LoadBinAfterGoBackLeavesNothingToGoForwardTo) {
+  FixedDepth(1, 6, 6);
+  auto playFirstHint = [&] {
+    const auto moves = RefBoard::FromEngine().Moves();
+    Click(moves[0].first + 1, moves[0].second + 1);
+  };
+  Click(4, 6);  // D3
+  playFirstHint();
+  const RefBoard saved = RefBoard::FromEngine();
+  Menu(kCmdSaveBin);
+  // Another game to as many empties, then a move onto a square that holds
+  // a disc in the saved position, taken back with the engine's answer.
+  int square = -1;
+  for (int opening : {64, 35, 53}) {  // F5, C4, E6
+    for (int hint = 0; hint < 4 && square == -1; ++hint) {
+      Menu(kCmdNewGame);
+      Click(opening / 10, opening % 10);
+      const auto moves = RefBoard::FromEngine().Moves();
+      if (hint >= static_cast<int>(moves.size())) break;
+      Click(moves[hint].first + 1, moves[hint].second + 1);
+      if (m_cislotahu != saved.Empties()) continue;
+      for (const auto& [xm, ym] : RefBoard::FromEngine().Moves())
+        if (saved.cell[xm][ym] != 0) square = 8 * xm + ym;
+    }
+    if (square != -1) break;
+  }
+  ASSERT_NE(square, -1);
+  Click((square >> 3) + 1, (square & 7) + 1);
+  Menu(kCmdGoBack);
+  Menu(kCmdGoBack);
+  ASSERT_EQ(m_cislotahu, saved.Empties());
+  Menu(kCmdLoadBin);
+  EXPECT_TRUE(EngineHoldsPosition(saved));
+  Menu(kCmdGoForward);
+  EXPECT_TRUE(EngineHoldsPosition(saved));
+  EXPECT_TRUE(ShowsTheEnginesPosition());
+  PlayOnToTheEnd("after Go forward");
 }
 
 }  // namespace

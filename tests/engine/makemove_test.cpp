@@ -512,6 +512,56 @@ TEST(StepMoves, ReplayLimit) {
   EXPECT_EQ(EmptyListPoles().size(), 60u);
 }
 
+// Go forward after the board was changed by other means than a move (a
+// record's rows read in, an edit): a taken-back move whose square now holds
+// a disc, or that turns nothing there now, is not replayed, and nothing of
+// the taken-back line is left to replay.
+TEST(StepMoves, AReplayTheBoardNoLongerAllowsIsNotMade) {
+  const struct {
+    const char* what;
+    bool occupied;
+  } cases[] = {{"a disc on the square", true}, {"nothing to turn", false}};
+  for (const auto& c : cases) {
+    std::mt19937 rng(45);
+    FreshGame();
+    const std::vector<RefBoard> line = RandomGame(rng, 10);
+    ASSERT_EQ(E().StepMoves(-3), 1);
+    const UndoRecord& next = E().m_history[m_cislotahu - 1];
+    const int xm = next[UndoRecord::kMoveX], ym = next[UndoRecord::kMoveY];
+    RefBoard b = line[7];
+    ASSERT_TRUE(b.IsLegal(xm, ym));
+    if (c.occupied) {
+      // As many empties: the disc stands on the move's square instead of
+      // on one of the side's others.
+      for (int s = 0, cleared = 0; s < 64 && !cleared; ++s)
+        if (b.cell[s >> 3][s & 7] == b.Own() && (s >> 3 != xm || (s & 7) != ym)) {
+          b.cell[s >> 3][s & 7] = 0;
+          cleared = 1;
+        }
+      b.cell[xm][ym] = b.Own();
+    } else {
+      // The discs the move would turn are the side's already.
+      RefBoard after = b;
+      after.Play(xm, ym);
+      after.cell[xm][ym] = 0;
+      after.side = b.side;
+      b = after;
+      RefBoard other = b;
+      other.Pass();
+      ASSERT_FALSE(b.IsLegal(xm, ym) || other.IsLegal(xm, ym));
+    }
+    b.Load();
+    E().GenerateLegalMoves();
+    const Position before = Position::Now();
+    EXPECT_EQ(E().StepMoves(1), 0) << c.what;
+    EXPECT_TRUE(Position::Now() == before) << c.what;
+    EXPECT_TRUE(Matches(b)) << c.what;
+    EXPECT_EQ(E().m_replayable, 0) << c.what;
+    EXPECT_EQ(E().StepMoves(1), 0) << c.what;
+    EXPECT_TRUE(Position::Now() == before) << c.what;
+  }
+}
+
 TEST(StepMoves, BookCursorFollowsOnlyWhileTheBookIsOn) {
   std::mt19937 rng(44);
   g_bookTree.LoadFrom("/nonexistent/KavBook.dat");
