@@ -119,7 +119,9 @@ void CKavlindView::RunAutoplay() {
 
   // The last game's records put the rows, side and empties of an earlier
   // position on the board and nothing else of it; drawn again, the run ends
-  // as New ends.
+  // as New ends. Its random margins and depths are the run's alone: the
+  // user's games search as before it.
+  e.m_autoplay = AutoplaySettings{};
   g_noRedraw = 0;
   OnNewGame();
 }

@@ -430,6 +430,9 @@ void CKavlindView::OnImportAutoplay() {
   g_thinking = 1;
   theEngine.LearnFromAutoplay();
   g_thinking = 0;
+  // The run leaves the last record's rows, side and empties on the board
+  // and nothing else of that position: it ends as New ends.
+  OnNewGame();
 }
 
 void CKavlindView::OnGenKonc59() {

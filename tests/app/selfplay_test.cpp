@@ -32,6 +32,7 @@
 #include "tests/app/gamefixture.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/searchsupport.h"
+#include "tools/learn.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ CLogika& E() { return theEngine; }
 struct GameSeen {
   int exact = -1, wld = -1, windowStart = -1, windowEnd = -1;
   int batch = -1, noRedraw = -1, thinking = -1;
+  AutoplaySettings autoplay{};  // the run's settings
 };
 
 class SelfPlayTest : public GameTest {
@@ -81,7 +83,7 @@ class SelfPlayTest : public GameTest {
         GameSeen& s = seen[n];
         s = {E().m_exactEmpties,  E().m_wldEmpties, g_autoplayWindowStart,
              g_autoplayWindowEnd, g_batchMode,      g_noRedraw,
-             g_thinking};
+             g_thinking,          E().m_autoplay};
         if (n == stopIn) Menu(kCmdBreakThinking);
       }
       if (each) each(n);
@@ -238,7 +240,7 @@ TEST_F(SelfPlayTest, GetPositionsAlternatesTheLimitsCyclesTheWindowAndRecordsEve
     EXPECT_EQ(s.noRedraw, 1) << n;
     EXPECT_EQ(s.thinking, 1) << n;  // every search through the move driver
   }
-  const AutoplaySettings& a = E().m_autoplay;
+  const AutoplaySettings& a = seen.at(1).autoplay;
   EXPECT_EQ(E().m_autoplayAlternate, 1);
   EXPECT_EQ(a.unusedDepth, 2);
   EXPECT_EQ(a.windowMidDepth, 6);
@@ -292,7 +294,7 @@ TEST_F(SelfPlayTest, CompareVersionsCountsOneSideThatChangesColourEveryGame) {
   FixedDepth(1, 0, 6);
   std::vector<std::string> edits;
   int lastGame = 0;
-  Run(kCmdAutoplayCompareVersions, 2, [&](int n) {
+  const std::map<int, GameSeen> seen = Run(kCmdAutoplayCompareVersions, 2, [&](int n) {
     E().m_gameResult = 4;
     if (n != lastGame) {
       edits.push_back(View()->Controls().Text(kCtlProgressText));
@@ -306,7 +308,7 @@ TEST_F(SelfPlayTest, CompareVersionsCountsOneSideThatChangesColourEveryGame) {
   EXPECT_EQ(edits[1], "1,-4.00,0.00");
   EXPECT_EQ(View()->Controls().Text(kCtlProgressText), "2,0.00,50.00");
   EXPECT_FALSE(View()->Controls().Control(kCtlProgressText)->isVisible());
-  const AutoplaySettings& a = E().m_autoplay;
+  const AutoplaySettings& a = seen.at(1).autoplay;
   EXPECT_EQ(E().m_autoplayAlternate, 0);
   EXPECT_EQ(a.unusedDepth, 1);
   EXPECT_EQ(a.windowMidDepth, 1);
@@ -356,8 +358,7 @@ TEST_F(SelfPlayTest, EndgameEvalClearsTheResultAndPredictionsOnly) {
   for (int e = 0; e < 60; ++e)
     for (int g = 0; g < 7; ++g) E().m_endgameStats[e].group[g] = {3 + g, 1.5f + g, 2.5f + g};
   const EndgameStatsRow old = E().m_endgameStats[0];
-  Run(kCmdAutoplayEndgameEval, 1);
-  const AutoplaySettings& a = E().m_autoplay;
+  const AutoplaySettings a = Run(kCmdAutoplayEndgameEval, 1).at(1).autoplay;
   EXPECT_EQ(a.windowMidDepth, 6);
   EXPECT_EQ(a.endDepth, 8);
   EXPECT_EQ(a.marginBefore, 2);
@@ -661,6 +662,59 @@ TEST_F(SelfPlayTest, EveryRunEndsAsNewEndsWithTheFormsLimitsAndTheGamePlaysOn) {
     ExpectTheFormsLimits(1, 6, 6, r.what);
     PlayOnToTheEnd(r.what);
   }
+}
+
+// The runs' random margins and window depths are theirs alone: after a run
+// the engine answers the user's moves as it did before it. The answers at 57
+// empties are those inside the first window's entry margin, where the run
+// takes any legal move.
+TEST_F(SelfPlayTest, AfterARunTheEngineAnswersTheUsersMovesAsBefore) {
+  FixedDepth(2, 6, 6);
+  E().m_useBook = 0;     // the moves played go into the book
+  FillRandomWeights(5);  // with no weights every move is within any margin
+  auto answers = [&] {
+    std::vector<std::string> games;
+    for (int seed = 1; seed <= 8; ++seed) {
+      Menu(kCmdNewGame);
+      SeedRandom(seed);
+      for (int move = 0; move < 2; ++move) {
+        const auto moves = RefBoard::FromEngine().Moves();
+        Click(moves[0].first + 1, moves[0].second + 1);
+      }
+      games.push_back(E().m_gameRecord.moves);
+    }
+    return games;
+  };
+  const std::vector<std::string> before = answers();
+  EXPECT_EQ(answers(), before) << "again";
+  for (const int command :
+       {kCmdAutoplayGetPositions, kCmdAutoplayCompareVersions, kCmdAutoplayEndgameEval}) {
+    Run(command, 1);
+    EXPECT_EQ(answers(), before) << command;
+  }
+  ClearAllWeights();
+}
+
+// The learning run reads records into the board; it ends as New ends, and
+// the game plays on from the start.
+TEST_F(SelfPlayTest, ImportAutoplayEndsAsNewEndsAndTheGamePlaysOn) {
+  FixedDepth(1, 6, 6);
+  std::mt19937 rng(67);
+  std::string bytes;
+  for (int i = 0; i < 20; ++i) bytes += Bytes(RecordOf(RandomGamePosition(rng, 50), 10));
+  std::filesystem::create_directory(dir_.File("autoplay"));
+  dir_.Write("autoplay/autoplay50_1.dat", bytes);
+  Click(4, 6);  // the user's own game before the run
+  InvalidateRecorder repaints;
+  Menu(kCmdImportAutoplay);
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
+  EXPECT_TRUE(ShowsTheEnginesPosition());
+  EXPECT_TRUE(!repaints.rects.empty() && repaints.rects.back() == View()->rect());
+  ExpectTheFormsLimits(1, 6, 6, "Import autoplay");
+  PlayOnToTheEnd("Import autoplay");
+  ClearAllWeights();
+  ForgetLearnedFractions();
+  E().m_showProgress = 0;
 }
 
 TEST_F(SelfPlayTest, LoadBinChangesNothingForARecordThatIsNoPlayablePosition) {
