@@ -470,10 +470,13 @@ TEST_F(LearningRun, WithoutRecordsWritesItsFilesAsOften) {
 }
 
 TEST_F(LearningRun, FilesThatDoNotOpenAreSkipped) {
-  // A folder in the place of a records file and of "ph.txt", an empty
-  // records file, and one with a record.
+  // A folder in the place of a records file and of "ph.txt", a named pipe
+  // in the place of another records file (refused at once), an empty records
+  // file, and one with a record.
+  Watchdog watchdog(60);
   mkdir(base_.File("autoplay").c_str(), 0755);
   mkdir(base_.File("autoplay/autoplay46_1.dat").c_str(), 0755);
+  ASSERT_TRUE(MakeFifo(base_.File("autoplay/autoplay48_2.dat")));
   mkdir(base_.File("ph.txt").c_str(), 0755);
   WriteRecords(51, 13, {});
   std::mt19937 rng(2);

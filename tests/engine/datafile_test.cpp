@@ -1,0 +1,85 @@
+// The file opener: only a regular file opens, at once (a named pipe, a device
+// or a folder is refused without waiting on it), and a regular file opens as
+// fopen opens it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/datafile.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+constexpr const char* kModes[] = {"r", "rb", "r+", "w", "wb", "w+", "a", "ab", "a+"};
+
+TEST(OpenFile, OnlyARegularFileOpensAndNothingWaits) {
+  Watchdog watchdog(20);
+  ScratchDir dir;
+  ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0755), 0);
+  struct Special {
+    std::string path;
+    mode_t type;
+  };
+  for (const Special& s : {Special{dir.File("pipe"), S_IFIFO}, Special{dir.File("folder"), S_IFDIR},
+                           Special{"/dev/null", S_IFCHR}}) {
+    for (const char* mode : kModes) {
+      FILE* f = OpenFile(s.path.c_str(), mode);
+      EXPECT_EQ(f, nullptr) << s.path << " " << mode;
+      if (f) std::fclose(f);
+      struct stat st;
+      ASSERT_EQ(lstat(s.path.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & S_IFMT, s.type) << s.path << " " << mode;
+    }
+  }
+  // Through a symbolic link too.
+  ASSERT_EQ(symlink(dir.File("pipe").c_str(), dir.File("link").c_str()), 0);
+  EXPECT_EQ(OpenFile(dir.File("link").c_str(), "r"), nullptr);
+  EXPECT_EQ(OpenFile(dir.File("link").c_str(), "w"), nullptr);
+}
+
+// The same writes and reads through OpenFile and fopen leave the same bytes
+// and permission bits, on a file that exists and on a new one.
+TEST(OpenFile, ARegularFileOpensAsFopenOpensIt) {
+  ScratchDir dir;
+  const mode_t mask = umask(022);
+  for (const bool exists : {true, false}) {
+    for (const char* mode : kModes) {
+      const std::string label = std::string(mode) + (exists ? " existing" : " new");
+      std::string results[2];
+      mode_t bits[2] = {0, 0};
+      for (int way = 0; way < 2; ++way) {
+        const std::string path = dir.File(way == 0 ? "fopen.txt" : "openfile.txt");
+        std::remove(path.c_str());
+        if (exists) {
+          WriteWholeFile(path, "old text\n");
+          chmod(path.c_str(), 0640);
+        }
+        FILE* f = way == 0 ? std::fopen(path.c_str(), mode) : OpenFile(path.c_str(), mode);
+        if (!f) {
+          results[way] = "not opened";
+          continue;
+        }
+        char buffer[32] = {};
+        const size_t got = std::fread(buffer, 1, 3, f);
+        std::fseek(f, 0, SEEK_CUR);
+        std::fputs("new", f);
+        EXPECT_EQ(std::fclose(f), 0) << label;
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        bits[way] = st.st_mode & 07777;
+        results[way] = std::string(buffer, got) + "|" + ReadWholeFile(path);
+      }
+      EXPECT_EQ(results[1], results[0]) << label;
+      EXPECT_EQ(bits[1], bits[0]) << label;
+    }
+  }
+  umask(mask);
+  EXPECT_EQ(OpenFile(dir.File("none.txt").c_str(), "r"), nullptr);
+  EXPECT_FALSE(dir.Exists("none.txt"));
+}
+
+}  // namespace
