@@ -1,17 +1,25 @@
 // The file opener: only a regular file opens, at once (a named pipe, a device
-// or a folder is refused without waiting on it), and a regular file opens as
-// fopen opens it.
+// or a folder is refused without waiting on it), a regular file opens as
+// fopen opens it, and every reader and writer of the engine refuses a named
+// pipe in the place of its file instead of blocking on it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/book.h"
 #include "engine/datafile.h"
+#include "engine/logika.h"
+#include "tests/support/gamefolder.h"
 #include "tests/support/testsupport.h"
 
 namespace {
+
+CLogika& E() { return theEngine; }
 
 constexpr const char* kModes[] = {"r", "rb", "r+", "w", "wb", "w+", "a", "ab", "a+"};
 
@@ -80,6 +88,54 @@ TEST(OpenFile, ARegularFileOpensAsFopenOpensIt) {
   umask(mask);
   EXPECT_EQ(OpenFile(dir.File("none.txt").c_str(), "r"), nullptr);
   EXPECT_FALSE(dir.Exists("none.txt"));
+}
+
+// Every reader and writer of the engine with a named pipe in its file's place
+// (the program folder and the current directory are the test's folder): each
+// returns at once, and the pipe is left as it was.
+class PipedFiles : public GameFolderTest {};
+
+TEST_F(PipedFiles, ReadersAndWritersRefuseANamedPipeAtOnce) {
+  Watchdog watchdog(60);
+  struct Case {
+    const char* file;
+    std::function<void(const std::string& path)> run;
+  };
+  const std::vector<Case> cases = {
+      {"kavlind.ini", [](const std::string&) { DeleteEngine(NewEngine()); }},
+      {"KavEvalN.dat", [](const std::string&) { E().LoadEvalN(); }},
+      {"KavEvalN2.dat", [](const std::string&) { E().LoadEvalN2(); }},
+      {"KavEvalN3.dat", [](const std::string&) { EXPECT_FALSE(E().SaveEvalN3()); }},
+      {"KavBook.dat", [](const std::string&) { EXPECT_EQ(g_bookTree.Load(), 0); }},
+      {"data.txt", [](const std::string&) { EXPECT_FALSE(g_bookTree.Save()); }},
+      {"NactiStrom.txt", [](const std::string&) { EXPECT_FALSE(g_bookTree.DumpText()); }},
+      {"lastgame.txt", [](const std::string&) { EXPECT_FALSE(E().WriteLastGame()); }},
+      {"game.txt", [](const std::string& path) { E().ReadGameFile(path.c_str()); }},
+      {"script.ffo", [](const std::string& path) { E().ReadEndgameScript(path.c_str()); }},
+      {"saved.txt",
+       [](const std::string& path) { EXPECT_FALSE(E().SaveGame(path.c_str(), "TXT")); }},
+      {"saved.ffo",
+       [](const std::string& path) { EXPECT_FALSE(E().SaveGame(path.c_str(), "FFO")); }},
+      {"fforesult.txt",
+       [](const std::string&) {
+         E().m_scriptCount = 0;
+         E().RunEndgameScript();
+       }},
+      {"Position.csv", [](const std::string&) { E().DumpPositionCsv(); }},
+      {"strU8.txt", [](const std::string&) { E().WriteStrU8(); }},
+      {"Index_Char.txt", [](const std::string&) { E().WriteIndexChar(); }},
+      {"Index_Koef.txt", [](const std::string&) { E().WriteIndexChar(); }},
+      {"records.dat", [](const std::string&) { E().AppendAutoplayRecord("records.dat", "ab", 2); }},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir_.File(c.file);
+    std::remove(path.c_str());  // what an earlier case wrote
+    ASSERT_TRUE(MakeFifo(path)) << c.file;
+    c.run(path);
+    EXPECT_TRUE(IsFifo(path)) << c.file;
+    std::remove(path.c_str());
+  }
+  E().NewGame();
 }
 
 }  // namespace
