@@ -9,6 +9,7 @@
 #include "app/platform/screen.h"
 #include "app/resourceids.h"
 #include "app/windowstate.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 
@@ -57,10 +58,10 @@ void KurnikCaptureBoard() {
     }
   line[64] = ' ';
   line[65] = g_kurnikCapture[0] == 1 ? 'X' : 'O';
-  FILE* f = std::fopen(kKurnikFile, "w");
-  if (!f) return;
-  std::fwrite(line, 1, sizeof line, f);
-  std::fclose(f);
+  FileRewrite out(kKurnikFile);
+  if (!out) return;
+  std::fwrite(line, 1, sizeof line, out.File());
+  out.Commit();
 }
 
 void CKavlindView::OnKurnik() {

@@ -16,6 +16,7 @@
 #include "app/windowstate.h"
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "engine/stopwatch.h"
@@ -74,9 +75,9 @@ void CKavlindView::RunAutoplay() {
 
   char text[96];
   for (int n = 1;; ++n) {
-    if (FILE* ph = OpenDataFile("ph.txt", "wb")) {
-      std::fprintf(ph, "%d", n);
-      std::fclose(ph);
+    if (FileRewrite ph = FileRewrite::InDataFolder("ph.txt")) {
+      std::fprintf(ph.File(), "%d", n);
+      ph.Commit();
     }
     FILE* results =
         OpenFile(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab");
@@ -132,7 +133,8 @@ void CKavlindView::RunEndgameSet() {
   CLogika& e = theEngine;
   char name[32];
   std::snprintf(name, sizeof name, "FFO100_K%d.txt", e.m_wldEmpties);
-  FILE* f = OpenFile(name, "wb");
+  FileRewrite out(name);
+  FILE* f = out.File();
   m_stopBatch = 0;
   char line[72];
   for (int k = 0; k < kEndgameSetGames; ++k) {
@@ -144,7 +146,7 @@ void CKavlindView::RunEndgameSet() {
     if (f) TextPrintf(f, "%s\n", line);
     if (m_stopBatch) break;
   }
-  if (f) std::fclose(f);
+  out.Commit();
   OnNewGame();
 }
 

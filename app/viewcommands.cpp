@@ -12,11 +12,13 @@
 #include "app/kavlindview.h"
 #include "app/mainframe.h"
 #include "app/platform/filedialog.h"
+#include "app/platform/messagebox.h"
 #include "app/resourceids.h"
 #include "app/resources.h"
 #include "app/windowstate.h"
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "engine/random.h"
@@ -47,6 +49,13 @@ const platform::FileDialogRequest& SaveScriptDialog() {
 const platform::FileDialogRequest& OpenScriptDialog() {
   static const auto r = Dialog(false, {{"*.ffo ", "*.ffo"}, {"*.* ", "*.*"}}, "ffo");
   return r;
+}
+
+// Saves the game; a file that could not be written is reported, so that no
+// one takes a failed save for a saved game.
+void SaveGameTo(QWidget* owner, const std::string& path, const char* format) {
+  if (!theEngine.SaveGame(path.c_str(), format))
+    platform::ShowMessageBox(owner, "The game could not be saved.", "Save");
 }
 
 // The two generator items without a generator: they do nothing.
@@ -156,7 +165,7 @@ void CKavlindView::OnOpenGame() {
 void CKavlindView::OnSaveGame() {
   const std::string path = platform::AskFileName(this, SaveGameDialog());
   if (path.empty()) return;
-  theEngine.SaveGame(path.c_str(), "TXT");
+  SaveGameTo(this, path, "TXT");
 }
 
 void CKavlindView::OnRunEndgameScript() {
@@ -176,7 +185,7 @@ void CKavlindView::OnSaveScript() {
   if (g_thinking == 1) return;
   const std::string path = platform::AskFileName(this, SaveScriptDialog());
   if (path.empty()) return;
-  theEngine.SaveGame(path.c_str(), "FFO");
+  SaveGameTo(this, path, "FFO");
 }
 
 void CKavlindView::OnActivateThinking() {
@@ -358,7 +367,8 @@ void CKavlindView::OnSaveToBook() {
 
 void CKavlindView::OnDebugAction1() {
   if (g_thinking == 1) return;
-  FILE* f = std::fopen("rnd.txt", "wb");
+  FileRewrite out("rnd.txt");
+  FILE* f = out.File();
   if (!f) return;
   for (int line = 0; line < 100; ++line) {
     for (int i = 0; i < 50; ++i) {
@@ -368,7 +378,7 @@ void CKavlindView::OnDebugAction1() {
     }
     TextPrintf(f, "\n");
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 void CKavlindView::OnEndgameTuning() {

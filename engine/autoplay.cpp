@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 
@@ -63,12 +64,12 @@ int ReadAutoplayRecordFrom(std::FILE* file, AutoplayRecord* rec) {
 }
 
 void CLogika::AppendAutoplayRecord(const char* name, const char* mode, int result) {
-  FILE* f = OpenDataFile(name, mode);
-  if (!f) return;
+  FileAppend out(OpenDataFile(name, mode));
+  if (!out) return;
   unsigned char bytes[kAutoplayRecordSize];
   PackAutoplayRecord(CurrentAutoplayRecord(result), bytes);
-  std::fwrite(bytes, 1, sizeof bytes, f);
-  std::fclose(f);
+  std::fwrite(bytes, 1, sizeof bytes, out.File());
+  out.Commit();
 }
 
 int CLogika::ReadAutoplayRecord(std::FILE* file) {

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 
@@ -289,8 +290,10 @@ void CBookTree::SetMoveValue(int x, int y, float value) {
   m_pathDepth = depth;
 }
 
-void CBookTree::Save() {
-  if (FILE* f = std::fopen("data.txt", "wb")) {
+bool CBookTree::Save() {
+  bool saved = false;
+  FileRewrite out("data.txt");
+  if (FILE* f = out.File()) {
     unsigned char head[4];
     WriteInt32(head, static_cast<uint32_t>(m_pocetuzlu));
     std::fwrite(head, 1, sizeof head, f);
@@ -301,14 +304,15 @@ void CBookTree::Save() {
       for (int r = 0; r < n; ++r) EncodeRecord(strom[first + r], chunk + r * kBookRecordSize);
       std::fwrite(chunk, kBookRecordSize, n, f);
     }
-    std::fclose(f);
+    saved = out.Commit();
   }
-  DumpText();
+  return DumpText() && saved;
 }
 
-void CBookTree::DumpText() {
-  FILE* f = std::fopen("NactiStrom.txt", "wb");
-  if (!f) return;
+bool CBookTree::DumpText() {
+  FileRewrite out("NactiStrom.txt");
+  FILE* f = out.File();
+  if (!f) return false;
   TextPrintf(f, "m_pocetuzlu=%d;\n", m_pocetuzlu);
   for (int k = 0; k <= m_pocetuzlu; ++k) {
     const BookNode& n = strom[k];
@@ -318,7 +322,7 @@ void CBookTree::DumpText() {
                k, n.i, k, n.j, k, static_cast<double>(n.hodnoceni), k, n.mimoAB, k, n.dolu, k,
                n.vedle);
   }
-  std::fclose(f);
+  return out.Commit();
 }
 
 void CLogika::SaveMoveToBook(const char* text, float value) {

@@ -41,8 +41,9 @@ class CBookTree {
   void GetBookMoves();
   float GetMoveValue(int x, int y);
   void SetMoveValue(int x, int y, float value);
-  void Save();
-  void DumpText();
+  // Both are false, with the old file kept, when the file could not be written.
+  bool Save();
+  bool DumpText();
 
   // The stored (i, j) of board square (x, y) under symmetry s, and back: each
   // mapping is its own inverse.

@@ -1,8 +1,10 @@
 #include "engine/datafile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
@@ -20,13 +22,65 @@ int DataFilePath(const char* name, char out[256]) {
   return n >= 0 && n < 256;
 }
 
+namespace {
+
+// The open(2) flags of an fopen mode ("r", "w" or "a", then any of '+', 'b',
+// 'x', 'e'), without O_TRUNC: a file is emptied only once it is known to be
+// a regular one. False for a mode fopen would refuse.
+bool OpenFlags(const char* mode, int* flags, bool* truncate) {
+  int access, extra;
+  switch (mode[0]) {
+    case 'r':
+      access = O_RDONLY;
+      extra = 0;
+      break;
+    case 'w':
+      access = O_WRONLY;
+      extra = O_CREAT;
+      break;
+    case 'a':
+      access = O_WRONLY;
+      extra = O_CREAT | O_APPEND;
+      break;
+    default:
+      return false;
+  }
+  for (const char* c = mode + 1; *c && *c != ','; ++c) {
+    if (*c == '+') access = O_RDWR;
+    if (*c == 'x') extra |= O_EXCL;
+    if (*c == 'e') extra |= O_CLOEXEC;
+  }
+  *flags = access | extra;
+  *truncate = mode[0] == 'w';
+  return true;
+}
+
+}  // namespace
+
 FILE* OpenFile(const char* path, const char* mode) {
-  FILE* f = std::fopen(path, mode);
-  if (!f) return nullptr;
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    std::fclose(f);
+  int flags;
+  bool truncate;
+  if (!OpenFlags(mode, &flags, &truncate)) {
+    errno = EINVAL;
     return nullptr;
+  }
+  // Without O_NONBLOCK a named pipe would hold the open until its other end
+  // is opened too.
+  const int fd = open(path, flags | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+    ok = false;
+  }
+  if (ok) ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+  if (ok && truncate) ok = ftruncate(fd, 0) == 0;
+  FILE* f = ok ? fdopen(fd, mode) : nullptr;
+  if (!f) {
+    const int error = errno;
+    close(fd);
+    errno = error;
   }
   return f;
 }

@@ -12,8 +12,9 @@ extern char g_basePath[256];
 // A directory whose path does not fit leaves it empty.
 void RecordBasePath();
 
-// fopen, except that a directory counts as a file that cannot be opened
-// (this system lets a directory open for reading).
+// fopen, except that only a regular file opens: a directory, a named pipe, a
+// device or a socket is refused at once, without waiting on its other end.
+// With mode "w" a file is emptied only when it is a regular one.
 FILE* OpenFile(const char* path, const char* mode);
 
 // Opens g_basePath + "/" + name with the given fopen mode; nullptr when the

@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
 #include "engine/weights.h"
@@ -18,14 +19,14 @@ namespace {
 // One "%d;%s" line for every index first..last, with its text of `length`
 // characters.
 void WriteIndexTexts(const char* name, int first, int last, int length) {
-  FILE* f = std::fopen(name, "wb");
-  if (!f) return;
+  FileRewrite out(name);
+  if (!out) return;
   char text[11];
   for (int i = first; i <= last; ++i) {
     PatternIndexToText(i, text, length);
-    TextPrintf(f, "%d;%s\n", i, text);
+    TextPrintf(out.File(), "%d;%s\n", i, text);
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void CLogika::DumpPositionCsv() {
   // stay in step.
   const double valueN = EvaluateN();
 
-  FILE* f = OpenDataFile("Position.csv", "wb");
+  FileRewrite out = FileRewrite::InDataFolder("Position.csv");
+  FILE* f = out.File();
   if (!f) return;
   TextPrintf(f, "F\xE1ze hry: %d\n", q);
   TextPrintf(f, "Ocenen\xED O: %d\n", static_cast<int>(valueO));
@@ -61,7 +63,7 @@ void CLogika::DumpPositionCsv() {
     TextPrintf(f, "%s[%d];%s;%f\n", kPatterns[pattern].name, i - PatternFirst(pattern),
                PatternTexts[i], static_cast<double>(w));
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::WriteStrU8() { WriteIndexTexts("strU8.txt", 0, Power3(8) - 1, 8); }
@@ -69,5 +71,5 @@ void CLogika::WriteStrU8() { WriteIndexTexts("strU8.txt", 0, Power3(8) - 1, 8); 
 void CLogika::WriteIndexChar() {
   // Index 0 is not listed.
   WriteIndexTexts("Index_Char.txt", 1, Power3(10) - 1, 10);
-  if (FILE* f = std::fopen("Index_Koef.txt", "wb")) std::fclose(f);
+  FileRewrite("Index_Koef.txt").Commit();
 }

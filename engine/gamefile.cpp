@@ -12,6 +12,7 @@
 #include "engine/board.h"
 #include "engine/book.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/logika.h"
 
 namespace {
@@ -82,7 +83,7 @@ int CLogika::BoardToText(char* out) {
   return m_naradeB;
 }
 
-void CLogika::WriteLastGame() {
+bool CLogika::WriteLastGame() {
   int n = 0;
   for (int i = 60 - m_gameRecord.startEmpties; i <= 59 - m_cislotahu; ++i) {
     const int slot = 59 - i;
@@ -94,44 +95,48 @@ void CLogika::WriteLastGame() {
   }
   m_gameRecord.moves[n] = 0;
 
-  FILE* f = OpenDataFile("lastgame.txt", "wb");
-  if (!f) return;
+  FileRewrite out = FileRewrite::InDataFolder("lastgame.txt");
+  FILE* f = out.File();
+  if (!f) return false;
   if (m_gameRecord.board[0])
     TextPrintf(f, "%s %s %s", m_gameRecord.board, m_gameRecord.side, m_gameRecord.moves);
   else
     TextPrintf(f, "%s", m_gameRecord.moves);
-  std::fclose(f);
+  return out.Commit();
 }
 
-void CLogika::SaveGame(const char* path, const char* format) {
-  WriteLastGame();
+bool CLogika::SaveGame(const char* path, const char* format) {
+  const bool recorded = WriteLastGame();
   if (std::strcmp(format, "TXT") == 0) {
+    // A record that could not be written holds an older game.
+    if (!recorded) return false;
     FILE* in = OpenDataFile("lastgame.txt", "rb");
-    if (!in) return;
+    if (!in) return false;
     // Saving onto the running record itself (by any name or link) would
-    // truncate it before the copy: it already holds the game.
+    // replace it with itself: it already holds the game.
     struct stat record, target;
     if (fstat(fileno(in), &record) == 0 && stat(path, &target) == 0 &&
         record.st_dev == target.st_dev && record.st_ino == target.st_ino) {
       std::fclose(in);
-      return;
+      return true;
     }
-    FILE* out = std::fopen(path, "wb");
+    FileRewrite out(path);
     if (out) {
       char buffer[512];
       size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, n, out);
-      std::fclose(out);
+      while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        std::fwrite(buffer, 1, n, out.File());
     }
+    const bool copied = !std::ferror(in) && out.Commit();
     std::fclose(in);
-    return;
+    return copied;
   }
-  FILE* out = std::fopen(path, "wb");
-  if (!out) return;
+  FileRewrite out(path);
+  if (!out) return false;
   char line[67];
   BoardToText(line);
-  TextPrintf(out, "%s\n", line);
-  std::fclose(out);
+  TextPrintf(out.File(), "%s\n", line);
+  return out.Commit();
 }
 
 int CLogika::LoadGameRecord(GameRecord& rec) {

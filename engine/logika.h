@@ -34,7 +34,7 @@ class CLogika {
 
   // --- settings and lifecycle (logika.cpp, settings.cpp) ---
   void LoadSettings();
-  void SaveSettings();  // the destructor's write of "kavlind.ini"
+  bool SaveSettings();  // the destructor's write of "kavlind.ini"; false when it failed
   void InitSquareOrder();
   int PoleOfSquare(int x, int y) const { return m_squareToPole[8 * (x - 1) + (y - 1)]; }
 
@@ -67,8 +67,9 @@ class CLogika {
   int ApplyEditedPosition(int side);
 
   // --- game records and files (gamefile.cpp) ---
-  void WriteLastGame();
-  void SaveGame(const char* path, const char* format);
+  // Both are false, with the old file kept, when the file could not be written.
+  bool WriteLastGame();
+  bool SaveGame(const char* path, const char* format);
   int BoardToText(char* out);
   int LoadGameRecord(GameRecord& rec);
   int ReadGameFile(const char* path);
@@ -195,7 +196,8 @@ class CLogika {
   // --- self-play position records (autoplay.cpp; the format in autoplay.h) ---
   // Appends the record of the current rows, side and empties with the low
   // byte of `result` to the program-folder file `name` (fopen `mode`);
-  // nothing when the file does not open.
+  // nothing when the file does not open, and nothing of the record stays
+  // when it cannot be written whole.
   void AppendAutoplayRecord(const char* name, const char* mode, int result);
   // Reads the next record into m_r[1..8], m_cislotahu, m_naradeB and
   // m_gameResult (nothing else of the board); 1 for a record, 0 at the end.
@@ -213,7 +215,7 @@ class CLogika {
   void InitPhaseMap();
   void LoadEvalN();
   void LoadEvalN2();
-  void SaveEvalN3();
+  bool SaveEvalN3();  // false, with the old file kept, when it could not be written
   void ClearEvalN();
   double EvaluateN();
   double EvaluateN2(int empties);

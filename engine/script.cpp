@@ -10,6 +10,7 @@
 
 #include "engine/book.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "engine/ordering.h"
@@ -33,9 +34,10 @@ void AddScriptLine(CLogika& e, const char* text) {
 }
 
 void WriteKmobListing() {
-  if (FILE* f = OpenDataFile("end_best.txt", "w")) {
+  FileRewrite out = FileRewrite::InDataFolder("end_best.txt");
+  if (FILE* f = out.File()) {
     for (int i = 0; i < kListedKmob; ++i) TextPrintf(f, "kmob[%d]: %d\n", i, kmob[i]);
-    std::fclose(f);
+    out.Commit();
   }
 }
 
@@ -71,7 +73,7 @@ void CLogika::RunEndgameScript() {
   m_nodesAtLastCheck = 0;
   m_scriptRun = 1;
 
-  if (FILE* f = std::fopen("fforesult.txt", "w")) std::fclose(f);
+  FileRewrite("fforesult.txt").Commit();
   m_scriptLinesChanged = 0;
   m_scriptLineCount = 0;
   int64_t before = 0;
@@ -134,9 +136,10 @@ void CLogika::RunEndgameScript() {
                      m_pocetpozic - before);
     AddScriptLine(*this, line);
     // A report file that cannot be opened misses this line; the run goes on.
-    if (FILE* f = std::fopen("fforesult.txt", "a")) {
-      TextPrintf(f, "%s\n", line);
-      std::fclose(f);
+    FileAppend report(OpenFile("fforesult.txt", "a"));
+    if (report) {
+      TextPrintf(report.File(), "%s\n", line);
+      report.Commit();
     }
 
     before = m_pocetpozic;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/logika.h"
 
 namespace {
@@ -33,7 +34,7 @@ int ScanInt(FILE* f, int* out) {
 }  // namespace
 
 void CLogika::LoadSettings() {
-  int* const fields[7] = {&m_useHash, &m_hashBits, &m_fixedDepth, &m_timeLimit,
+  int* const fields[7] = {&m_useHash,  &m_hashBits,   &m_fixedDepth,  &m_timeLimit,
                           &m_midDepth, &m_wldEmpties, &m_exactEmpties};
   if (FILE* f = OpenDataFile("kavlind.ini", "r")) {
     // Fields that cannot be read keep their previous values.
@@ -53,7 +54,9 @@ void CLogika::LoadSettings() {
   // Out-of-range values are used as read; the product saturates instead of
   // overflowing.
   const long long product = (1LL - m_fixedDepth) * m_timeLimit;
-  const int t = product > INT_MAX ? INT_MAX : product < INT_MIN ? INT_MIN : static_cast<int>(product);
+  const int t = product > INT_MAX   ? INT_MAX
+                : product < INT_MIN ? INT_MIN
+                                    : static_cast<int>(product);
   m_timeLimit = t;
   m_checkInterval = CheckIntervalForTime(t);
   m_fixedDepth = t == 0 ? 1 : 0;
@@ -63,11 +66,11 @@ void CLogika::LoadSettings() {
   if (m_timeLimit == 0) m_timeLimit = 120;
 }
 
-void CLogika::SaveSettings() {
+bool CLogika::SaveSettings() {
   if (m_timeLimit == 0) m_timeLimit = 120;
-  FILE* f = OpenDataFile("kavlind.ini", "w");
-  if (!f) return;
-  std::fprintf(f, "%d %d %d %d %d %d %d", m_useHash, m_hashBits, m_fixedDepth, m_timeLimit,
+  FileRewrite out = FileRewrite::InDataFolder("kavlind.ini");
+  if (!out) return false;
+  std::fprintf(out.File(), "%d %d %d %d %d %d %d", m_useHash, m_hashBits, m_fixedDepth, m_timeLimit,
                m_midDepth, m_wldEmpties, m_exactEmpties);
-  std::fclose(f);
+  return out.Commit();
 }

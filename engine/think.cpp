@@ -13,6 +13,7 @@
 #include "engine/board.h"
 #include "engine/book.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "engine/random.h"
@@ -250,13 +251,14 @@ int CLogika::RunEndgameSearch(int exact) {
 
     char name[32];
     std::snprintf(name, sizeof name, "stateval%d.txt", e);
-    if (FILE* f = std::fopen(name, "w")) {
+    FileRewrite out(name);
+    if (FILE* f = out.File()) {
       const EndgameStatsGroup* g = row.group;
       TextPrintf(f, "%d,%2.2f,%2.2f,%2.2f,%2.2f\n", g[0].count, g[0].mean, g[1].mean, g[2].mean,
                  g[3].mean);
       TextPrintf(f, "%2.2f,%2.2f,%2.2f,%2.2f\n", g[0].mean2, g[1].mean2, g[2].mean2, g[3].mean2);
       TextPrintf(f, "%2.2f,%2.2f,%2.2f,%2.2f\n", g[0].mean2, g[4].mean2, g[5].mean2, g[6].mean2);
-      std::fclose(f);
+      out.Commit();
     }
     g_trainingMode = 0;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/logika.h"
 
 EvalNTables EvalN;
@@ -333,9 +334,10 @@ void CLogika::LoadEvalN2() {
   }
 }
 
-void CLogika::SaveEvalN3() {
-  FILE* file = OpenDataFile("KavEvalN3.dat", "wb");
-  if (!file) return;
+bool CLogika::SaveEvalN3() {
+  FileRewrite out = FileRewrite::InDataFolder("KavEvalN3.dat");
+  FILE* file = out.File();
+  if (!file) return false;
   std::vector<uint8_t> block;
   for (const WeightTable<int16_t>& table : FileTables(EvalN3)) {
     const int entries = Power3(table.squares);
@@ -353,5 +355,5 @@ void CLogika::SaveEvalN3() {
       std::fwrite(block.data(), 1, block.size(), file);
     }
   }
-  std::fclose(file);
+  return out.Commit();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/logika.h"
 
 namespace {
@@ -69,7 +70,8 @@ int32_t* RayMask(int32_t* out, int row, int col, int drow, int dcol, int count) 
 }
 
 void CLogika::GenerateParita() {
-  FILE* f = OpenDataFile("PARITA.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("PARITA.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int p = 1; p <= 64; ++p) {
     const int r = m_poleRow[p], c = m_poleCol[p];
@@ -97,11 +99,12 @@ void CLogika::GenerateParita() {
   TextPrintf(f, "NULL\n");
   for (int p = 1; p <= 64; ++p) TextPrintf(f, ",Parita_%d\n", p);
   TextPrintf(f, "};\n");
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::GenerateHrajKoncBBInit() {
-  FILE* f = OpenDataFile("HRAJKONCBB32INITn.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("HRAJKONCBB32INITn.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int n = 1; n <= 8; ++n) {
     const int c = n - 1;
@@ -139,22 +142,24 @@ void CLogika::GenerateHrajKoncBBInit() {
   TextPrintf(f, "NULL\n");
   for (int n = 1; n <= 8; ++n) TextPrintf(f, ",HrajKoncBBInit_%d\n", n);
   TextPrintf(f, "};\n");
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::WriteZebraFlipList() {
-  FILE* f = std::fopen("zebraflip.txt", "w");
+  FileRewrite out("zebraflip.txt");
+  FILE* f = out.File();
   if (!f) return;
   for (int p = 1; p <= 60; ++p) {
     char name[3];
     GeneratorSquareName(m_poleRow[p] * 8 + m_poleCol[p], name);
     TextPrintf(f, "TestFlips_bitboard_%s,\n", name);
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::GenerateLzeHrat() {
-  FILE* f = OpenDataFile("LZEHRAT.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("LZEHRAT.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int i = 0; i < 2; ++i) {
     // Colour i's own bit of a field is bit i, the opponent's bit 1 - i.
@@ -209,11 +214,12 @@ void CLogika::GenerateLzeHrat() {
     for (int p = 1; p <= 64; ++p) TextPrintf(f, i == 0 ? ",LzeHratC_%d\n" : ",LzeHratB_%d\n", p);
     TextPrintf(f, "};\n");
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::GenerateHrajKoncBB58() {
-  FILE* f = OpenDataFile("HRAJKONCBB58.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("HRAJKONCBB58.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int mover = 0; mover < 2; ++mover) {
     const int other = 1 - mover;
@@ -285,5 +291,5 @@ void CLogika::GenerateHrajKoncBB58() {
       TextPrintf(f, mover == 0 ? ",HrajKoncBBC_%d\n" : ",HrajKoncBBB_%d\n", p);
     TextPrintf(f, "};\n");
   }
-  std::fclose(f);
+  out.Commit();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/logika.h"
 #include "tools/generators.h"
 
@@ -49,7 +50,8 @@ constexpr int kBitboardDeltas[3] = {0, -1, 1};
 }  // namespace
 
 void CLogika::GenerateKonc59() {
-  FILE* f = OpenDataFile("KONC59.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("KONC59.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int i = 0; i <= 1; ++i) {
     const char colour = i == 0 ? 'C' : 'B';
@@ -99,11 +101,12 @@ void CLogika::GenerateKonc59() {
     for (int p = 1; p <= 64; ++p) TextPrintf(f, ",HrajKonc59%c_%d\n", colour, p);
     TextPrintf(f, "};\n");
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::GenerateAbKonc() {
-  FILE* f = OpenDataFile("ABKONC.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("ABKONC.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int m = 55; m <= 58; ++m) {
     TextPrintf(f, "int CLogika::AlfaBetaKonc_%d(int alfa, int beta, int apass)", m);
@@ -136,11 +139,12 @@ void CLogika::GenerateAbKonc() {
          {"m_naradeB^=1;\n", "return vysledek;\n", "}\n", "}\n", "return maxvysl;\n", "}\n"})
       TextPrintf(f, "%s", line);
   }
-  std::fclose(f);
+  out.Commit();
 }
 
 void CLogika::GenerateKonc59BB32() {
-  FILE* f = OpenDataFile("KONC59BB32.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("KONC59BB32.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int p = 1; p <= 64; ++p) {
     const int r = m_poleRow[p], c = m_poleCol[p];
@@ -186,7 +190,7 @@ void CLogika::GenerateKonc59BB32() {
   TextPrintf(f, "NULL\n");
   for (int p = 1; p <= 64; ++p) TextPrintf(f, ",HrajKonc59BBn_%d\n", p);
   TextPrintf(f, "};\n");
-  std::fclose(f);
+  out.Commit();
 }
 
 namespace {
@@ -202,7 +206,8 @@ void PrintRunFlips(FILE* f, int r, int c, int drow, int dcol, int count) {
 }  // namespace
 
 void CLogika::GenerateHrajKoncBB32() {
-  FILE* f = OpenDataFile("HRAJKONCBB32.CPP", "w");
+  FileRewrite out = FileRewrite::InDataFolder("HRAJKONCBB32.CPP");
+  FILE* f = out.File();
   if (!f) return;
   for (int p = 1; p <= 64; ++p) {
     const int r = m_poleRow[p], c = m_poleCol[p];
@@ -276,5 +281,5 @@ void CLogika::GenerateHrajKoncBB32() {
   TextPrintf(f, "NULL\n");
   for (int p = 1; p <= 64; ++p) TextPrintf(f, ",HrajKoncBBn_%d\n", p);
   TextPrintf(f, "};\n");
-  std::fclose(f);
+  out.Commit();
 }

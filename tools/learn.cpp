@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/hostlink.h"
 #include "engine/logika.h"
 #include "engine/patterns.h"
@@ -80,9 +81,10 @@ void CLogika::LearnFromAutoplay() {
   for (int epoch = 0; epoch < kLearnEpochs; ++epoch) {
     for (int e = kLearnFirstEmpties; e <= kLearnLastEmpties; ++e) {
       std::snprintf(m_progressText, sizeof m_progressText, "%d,%d", epoch, e);
-      if (FILE* ph = OpenDataFile("ph.txt", "wb")) {
-        std::fputs(m_progressText, ph);
-        std::fclose(ph);
+      FileRewrite ph = FileRewrite::InDataFolder("ph.txt");
+      if (ph) {
+        std::fputs(m_progressText, ph.File());
+        ph.Commit();
       }
       for (int part = 1; part <= kLearnParts; ++part) {
         std::snprintf(name, sizeof name, "./autoplay/autoplay%d_%d.dat", e, part);

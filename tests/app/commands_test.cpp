@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -215,9 +216,8 @@ TEST_F(DeveloperTest, TheSwitchEnablesTheDeveloperMenus) {
 TEST_F(DeveloperTest, GeneratorsSkipAFolderTheyCannotWriteInto) {
   ScratchDir base;
   std::snprintf(g_basePath, sizeof g_basePath, "%s", base.File("missing").c_str());
-  for (int id :
-       {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB, kCmdGenKonc59BB,
-        kCmdGenLzeHrat, kCmdGenKonc58BB})
+  for (int id : {kCmdGenParita, kCmdGenFlipZV, kCmdGenKonc59, kCmdGenABKonc, kCmdGenKoncBB,
+                 kCmdGenKonc59BB, kCmdGenLzeHrat, kCmdGenKonc58BB})
     Menu(id);
   EXPECT_FALSE(base.Exists("missing"));
   EXPECT_TRUE(messages_.boxes.empty());
@@ -663,6 +663,44 @@ TEST_F(CommandsTest, SaveAndSaveInScriptFormatWriteTheirFiles) {
   files_.answers.push_back(dir_.File("pos.ffo"));
   Menu(kCmdSaveScript);
   EXPECT_EQ(dir_.Read("pos.ffo"), PositionLine(Board()) + "\r\n");
+}
+
+// A save that fails says so; an older file in the way stays as it was.
+TEST_F(CommandsTest, SavesThatFailSaySo) {
+  Click(6, 4, Qt::RightButton);  // F5
+  dir_.Write("old.txt", "C4");
+  Watchdog watchdog(60);
+  ASSERT_TRUE(MakeFifo(dir_.File("pipe.txt")));
+  struct Case {
+    const char* name;
+    int command;
+    std::string path;
+    size_t room;  // bytes a file may grow to; 0: no limit
+  };
+  for (const Case& c : {Case{"a missing folder", kCmdSaveGame, dir_.File("no/such/game.txt"), 0},
+                        Case{"a named pipe", kCmdSaveGame, dir_.File("pipe.txt"), 0},
+                        Case{"a full disk", kCmdSaveGame, dir_.File("old.txt"), 1},
+                        Case{"script format", kCmdSaveScript, dir_.File("no/such/pos.ffo"), 0}}) {
+    messages_.boxes.clear();
+    files_.answers.push_back(c.path);
+    {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (c.room) limit = std::make_unique<FileSizeLimit>(c.room);
+      Menu(c.command);
+    }
+    ASSERT_EQ(messages_.boxes.size(), 1u) << c.name;
+    EXPECT_EQ(messages_.boxes[0].text, "The game could not be saved.") << c.name;
+    EXPECT_EQ(messages_.boxes[0].caption, "Save") << c.name;
+  }
+  EXPECT_EQ(dir_.Read("old.txt"), "C4");
+  EXPECT_TRUE(IsFifo(dir_.File("pipe.txt")));
+  EXPECT_FALSE(dir_.Exists("no"));
+  // A save that works shows nothing.
+  messages_.boxes.clear();
+  files_.answers.push_back(dir_.File("old.txt"));
+  Menu(kCmdSaveGame);
+  EXPECT_EQ(dir_.Read("old.txt"), "F5");
+  EXPECT_TRUE(messages_.boxes.empty());
 }
 
 TEST_F(CommandsTest, OpenSetsTheSideBoxAndLeavesTheClocks) {

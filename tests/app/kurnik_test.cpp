@@ -298,4 +298,19 @@ TEST_F(KurnikLinkTest, CaptureFileThatCannotBeCreatedIsLeftAlone) {
   ASSERT_EQ(screen_.pointer.size(), 1u);
 }
 
+// A named pipe in the capture file's place is left as it is, at once; the
+// poll then thinks on the game it has.
+TEST_F(KurnikLinkTest, CaptureFileThatIsANamedPipeIsLeftAlone) {
+  Watchdog watchdog(60);
+  ASSERT_TRUE(MakeFifo(kKurnikFile));
+  Show(BusyPosition(8, 0), LinkScales()[0]);
+  RefBoard start = RefBoard::Start();
+  View()->KurnikPoll();
+  EXPECT_TRUE(IsFifo(kKurnikFile));
+  const int move = theEngine.m_selectedMove;
+  ASSERT_TRUE(start.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
+  start.Play(move / 10 - 1, move % 10 - 1);
+  EXPECT_TRUE(Board() == start);
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,4 +91,42 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     start = end + 2;
   }
   return lines;
+}
+
+FileSizeLimit::FileSizeLimit(size_t bytes) {
+  // The signal a write past the limit raises is ignored, so the write fails.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &signal_);
+  getrlimit(RLIMIT_FSIZE, &previous_);
+  struct rlimit limit = previous_;
+  limit.rlim_cur = bytes;
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "setrlimit failed";
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  setrlimit(RLIMIT_FSIZE, &previous_);
+  sigaction(SIGXFSZ, &signal_, nullptr);
+}
+
+Watchdog::Watchdog(unsigned seconds) {
+  std::signal(SIGALRM, SIG_DFL);
+  alarm(seconds);
+}
+
+Watchdog::~Watchdog() { alarm(0); }
+
+bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }
+
+bool IsFifo(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+std::vector<std::string> FolderNames(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -1,7 +1,11 @@
 // Helpers shared by the tests: scratch folders, engines in fresh zeroed
-// storage (as the static engine object starts), and a clock tests can drive.
+// storage (as the static engine object starts), a clock tests can drive, and
+// the means to make file writes fail and to keep a blocked call from hanging.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -54,3 +58,31 @@ std::string ReadWholeFile(const std::string& path);
 // or an unterminated last line.
 std::vector<std::string> CrLfLines(const std::string& text);
 void WriteWholeFile(const std::string& path, const std::string& content);
+
+// While it lives, a write that would make any file of this process (and of
+// the programs it starts) longer than `bytes` fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(size_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit previous_;
+  struct sigaction signal_;
+};
+
+// Ends the test process when it is still alive `seconds` later, so that a
+// call that would block forever fails the test instead of hanging it.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds);
+  ~Watchdog();
+};
+
+// A named pipe at `path`; false when it could not be made.
+bool MakeFifo(const std::string& path);
+bool IsFifo(const std::string& path);  // not following a symbolic link
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const std::string& dir);

@@ -210,7 +210,8 @@ TEST(Generators, ZebraFlipListIsTheFlipTable) {
   // And the table's initialiser in the committed source is the same list.
   std::string list;
   for (const std::string& l : lines) list += l + "\n";
-  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp").find("{\nnullptr,\n" + list + "TestFlips_bitboard_d4,\n"),
+  EXPECT_NE(ReadWholeFile(kGenerated + "testflips.cpp")
+                .find("{\nnullptr,\n" + list + "TestFlips_bitboard_d4,\n"),
             std::string::npos);
 }
 
@@ -353,7 +354,8 @@ TEST(Generators, HrajKoncBB58PrintsItsExamples) {
             "if (m_bb1.high&(1)){|if (m_bb1.high&(256)){|if (m_bb1.high&(65536)){|"
             "if (m_bb0.high&(16777216)){|m_bb0.low|=16843008;|m_bb0.high|=65793;|pom3+=6;|}|")
       << c1;
-  const std::vector<std::string> c1Whole = LinesBetween(lines, "int HrajKoncBBC_1()", "return pom3;");
+  const std::vector<std::string> c1Whole =
+      LinesBetween(lines, "int HrajKoncBBC_1()", "return pom3;");
   const auto diagonal = std::find(c1Whole.begin(), c1Whole.end(), "//smer (1,1)");
   ASSERT_LT(diagonal + 8, c1Whole.end());
   EXPECT_EQ(diagonal[1], "if (m_bb1.low&(512)){");
@@ -422,6 +424,33 @@ TEST(Generators, UncreatableFilesAreSkipped) {
   std::filesystem::create_directory(dir.File("zebraflip.txt"));  // a folder in the file's place
   theEngine.WriteZebraFlipList();
   EXPECT_FALSE(dir.Exists("missing"));
+}
+
+// Every "GenCode" item with a named pipe in its output file's place returns
+// at once and leaves the pipe as it was.
+TEST(Generators, ANamedPipeInTheFilesPlaceIsLeftAlone) {
+  Watchdog watchdog(60);
+  ScratchDir dir;
+  DataFolder folder(dir.path());
+  ChdirGuard cd(dir.path());
+  struct Item {
+    const char* file;
+    void (CLogika::*generate)();
+  };
+  for (const Item& item :
+       {Item{"PARITA.CPP", &CLogika::GenerateParita},
+        Item{"HRAJKONCBB32INITn.CPP", &CLogika::GenerateHrajKoncBBInit},
+        Item{"zebraflip.txt", &CLogika::WriteZebraFlipList},
+        Item{"LZEHRAT.CPP", &CLogika::GenerateLzeHrat},
+        Item{"HRAJKONCBB58.CPP", &CLogika::GenerateHrajKoncBB58},
+        Item{"KONC59.CPP", &CLogika::GenerateKonc59}, Item{"ABKONC.CPP", &CLogika::GenerateAbKonc},
+        Item{"KONC59BB32.CPP", &CLogika::GenerateKonc59BB32},
+        Item{"HRAJKONCBB32.CPP", &CLogika::GenerateHrajKoncBB32}}) {
+    ASSERT_TRUE(MakeFifo(dir.File(item.file))) << item.file;
+    (theEngine.*item.generate)();
+    EXPECT_TRUE(IsFifo(dir.File(item.file))) << item.file;
+  }
+  EXPECT_EQ(FolderNames(dir.path()).size(), 9u);  // the pipes alone
 }
 
 TEST(Generators, RayMask) {

@@ -356,16 +356,18 @@ TEST_F(RecordLesson, TheErrorIsTheResultLessBlacksValue) {
 
 // --- the run ---
 
-// Every file of two folders closed after writing, in order, as "base/name"
-// or "cwd/name".
+// Every file of two folders written, in order, as "base/name" or "cwd/name":
+// closed after writing in its place, or (a whole file written beside its
+// place under a hidden name) moved into its place.
 class FileWrites {
  public:
   FileWrites(const std::string& base, const std::string& cwd) {
     // Opens are watched too: the kernel folds an event into the one before
     // it when the two are alike, and an open comes between two closes.
     fd_ = inotify_init1(IN_NONBLOCK);
-    base_ = inotify_add_watch(fd_, base.c_str(), IN_OPEN | IN_CLOSE_WRITE);
-    cwd_ = inotify_add_watch(fd_, cwd.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+    const uint32_t events = IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO;
+    base_ = inotify_add_watch(fd_, base.c_str(), events);
+    cwd_ = inotify_add_watch(fd_, cwd.c_str(), events);
   }
   ~FileWrites() { close(fd_); }
   bool ok() const { return fd_ >= 0 && base_ >= 0 && cwd_ >= 0; }
@@ -379,7 +381,8 @@ class FileWrites {
       for (ssize_t at = 0; at < n;) {
         const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
         if (ev->mask & IN_Q_OVERFLOW) names.push_back("overflow");
-        if (ev->len > 0 && (ev->mask & IN_CLOSE_WRITE))
+        const bool hidden = ev->len > 0 && ev->name[0] == '.';
+        if (ev->len > 0 && ((ev->mask & IN_CLOSE_WRITE && !hidden) || ev->mask & IN_MOVED_TO))
           names.push_back((ev->wd == base_ ? "base/" : "cwd/") + std::string(ev->name));
         at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
       }
@@ -470,10 +473,13 @@ TEST_F(LearningRun, WithoutRecordsWritesItsFilesAsOften) {
 }
 
 TEST_F(LearningRun, FilesThatDoNotOpenAreSkipped) {
-  // A folder in the place of a records file and of "ph.txt", an empty
-  // records file, and one with a record.
+  // A folder in the place of a records file and of "ph.txt", a named pipe
+  // in the place of another records file (refused at once), an empty records
+  // file, and one with a record.
+  Watchdog watchdog(60);
   mkdir(base_.File("autoplay").c_str(), 0755);
   mkdir(base_.File("autoplay/autoplay46_1.dat").c_str(), 0755);
+  ASSERT_TRUE(MakeFifo(base_.File("autoplay/autoplay48_2.dat")));
   mkdir(base_.File("ph.txt").c_str(), 0755);
   WriteRecords(51, 13, {});
   std::mt19937 rng(2);

@@ -263,6 +263,17 @@ TEST_F(ZebraImport, AnEmptyOrMissingTextSavesTheTreeUnchanged) {
   EXPECT_EQ(dir_.Read("NactiStrom.txt"), listing);
 }
 
+// A named pipe in the text's place is a missing text: the import returns at
+// once and saves the tree.
+TEST_F(ZebraImport, ANamedPipeInTheTextsPlaceIsAMissingText) {
+  Watchdog watchdog(20);
+  ASSERT_TRUE(MakeFifo(dir_.File("ZebraBooks.txt")));
+  theEngine.ImportZebraBooks();
+  EXPECT_TRUE(IsFifo(dir_.File("ZebraBooks.txt")));
+  EXPECT_TRUE(EngineHoldsPosition(RefBoard::Start()));
+  EXPECT_EQ(dir_.Read("data.txt"), std::string(4, '\0'));
+}
+
 TEST_F(ZebraImport, TokensOfNoKindAreSkipped) {
   Import("* f5 d6 c3");
   const std::string plain = dir_.Read("data.txt");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/datafile.h"
+#include "engine/filewrite.h"
 #include "engine/generated/gen/flipgen.h"
 #include "engine/logika.h"
 #include "tools/generated/gen/squaresetmovesgen.h"
@@ -41,22 +42,25 @@ bool Engine(const std::string& folder) {
   return true;
 }
 
-// Reads the whole file; false when it cannot be opened.
+// Reads the whole file; false when it cannot be opened or read.
 bool ReadText(const std::string& path, std::string* text) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = OpenFile(path.c_str(), "rb");
   if (!file) return false;
   text->clear();
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text->append(buffer, n);
+  const bool ok = !std::ferror(file);
   std::fclose(file);
-  return true;
+  return ok;
 }
 
+// Replaces the file with `text`; false, with the old file kept, when it cannot
+// be written whole.
 bool WriteText(const std::string& path, const std::string& text) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && ok;
+  FileRewrite out(path.c_str());
+  if (!out) return false;
+  std::fwrite(text.data(), 1, text.size(), out.File());
+  return out.Commit();
 }
 
 bool Flips(const std::string& folder) {
@@ -148,7 +152,8 @@ int Usage() {
   return 2;
 }
 
-// A fresh scratch folder for --check, removed with its files afterwards.
+// A fresh scratch folder that the families are written into first, removed
+// with its files afterwards.
 std::string MakeScratch() {
   char path[] = "/tmp/kavgen.XXXXXX";
   return mkdtemp(path) ? path : "";
@@ -175,8 +180,10 @@ int Run(int argc, char** argv) {
   }
   if (chosen.empty() || (check && !into.empty())) return Usage();
 
-  const std::string scratch = check ? MakeScratch() : "";
-  if (check && scratch.empty()) {
+  // A file is in the scratch folder only when it was written whole, and the
+  // files of the destination stay as they are until their new text is known.
+  const std::string scratch = MakeScratch();
+  if (scratch.empty()) {
     std::fprintf(stderr, "kavgen: no scratch folder\n");
     return 1;
   }
@@ -188,34 +195,34 @@ int Run(int argc, char** argv) {
       continue;
     }
     const std::string tree = std::string(KAVLIND_SOURCE_DIR) + "/" + (f->folder ? f->folder : "");
-    const std::string folder = check ? scratch : into.empty() ? tree : into;
-    // The generators skip a file they cannot create, so a file left out is
-    // found by looking.
-    for (const char* file : f->files) std::remove((folder + "/" + file).c_str());
-    if (!f->write(folder)) {
-      std::fprintf(stderr, "kavgen: %s: cannot write into %s\n", f->name, folder.c_str());
+    const std::string folder = into.empty() ? tree : into;
+    if (!f->write(scratch)) {
+      std::fprintf(stderr, "kavgen: %s: cannot write into %s\n", f->name, scratch.c_str());
       ++failures;
-      continue;
     }
+    // The generators skip a file they cannot write whole, so a file left out
+    // is found by looking.
     for (const char* file : f->files) {
-      const std::string written = folder + "/" + file;
-      std::string fresh, committed;
-      if (!ReadText(written, &fresh)) {
-        std::fprintf(stderr, "kavgen: %s: %s was not written\n", f->name, written.c_str());
+      const std::string fresh = scratch + "/" + file, path = folder + "/" + file;
+      std::string text, committed;
+      if (!ReadText(fresh, &text)) {
+        std::fprintf(stderr, "kavgen: %s: cannot write %s\n", f->name, fresh.c_str());
         ++failures;
       } else if (check) {
-        const std::string path = tree + "/" + file;
-        if (!ReadText(path, &committed) || committed != fresh) {
+        if (!ReadText(path, &committed) || committed != text) {
           std::fprintf(stderr, "kavgen: %s is not the generator's output\n", path.c_str());
           ++failures;
         }
-        std::remove(written.c_str());
+      } else if (!WriteText(path, text)) {
+        std::fprintf(stderr, "kavgen: %s: cannot write %s\n", f->name, path.c_str());
+        ++failures;
       } else {
-        std::printf("%s\n", written.c_str());
+        std::printf("%s\n", path.c_str());
       }
+      std::remove(fresh.c_str());
     }
   }
-  if (check) rmdir(scratch.c_str());
+  rmdir(scratch.c_str());
   return failures ? 1 : 0;
 }
 

@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/filewrite.h"
 #include "engine/generated/gen/flipgen.h"
 
 namespace {
 
 bool WriteFile(const std::string& path, const std::string& text) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && ok;
+  FileRewrite out(path.c_str());
+  if (!out) return false;
+  std::fwrite(text.data(), 1, text.size(), out.File());
+  return out.Commit();
 }
 
 }  // namespace

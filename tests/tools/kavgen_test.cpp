@@ -1,0 +1,75 @@
+// kavgen writing a family into a folder that holds an older file: with room
+// the file becomes the generator's text; when the file cannot be written (the
+// disk full, a named pipe in its place) the old one stays as it was, and
+// kavgen names the file and fails.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/testsupport.h"
+
+namespace {
+
+struct KavgenRun {
+  int status;          // the exit status, -1 when kavgen did not exit
+  std::string output;  // standard output and error
+};
+
+KavgenRun Kavgen(const std::string& args) {
+  const std::string command = "timeout 60 " KAVLIND_KAVGEN " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, ""};
+  KavgenRun run{-1, ""};
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+TEST(Kavgen, AFileThatCannotBeWrittenKeepsTheOldOneAndFails) {
+  const std::string committed =
+      ReadWholeFile(std::string(KAVLIND_SOURCE_DIR) + "/engine/generated/PARITA.CPP");
+  ASSERT_GT(committed.size(), 16384u);
+  const std::string old = "// an older PARITA.CPP\r\n";
+  struct Case {
+    const char* name;
+    bool pipe;    // a named pipe in the file's place instead of the old file
+    size_t room;  // bytes a file may grow to; 0: no limit
+  };
+  for (const Case& c : {Case{"room enough", false, 0}, Case{"a full disk", false, 16384},
+                        Case{"a named pipe", true, 0}}) {
+    ScratchDir dir;
+    const std::string path = dir.File("PARITA.CPP");
+    if (c.pipe)
+      ASSERT_TRUE(MakeFifo(path));
+    else
+      dir.Write("PARITA.CPP", old);
+    std::unique_ptr<FileSizeLimit> limit;
+    if (c.room) limit = std::make_unique<FileSizeLimit>(c.room);
+    const KavgenRun run = Kavgen("--into " + dir.path() + " parita");
+    limit.reset();
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"PARITA.CPP"}) << c.name;
+    if (c.room == 0 && !c.pipe) {
+      EXPECT_EQ(run.status, 0) << c.name << "\n" << run.output;
+      EXPECT_EQ(run.output, path + "\n") << c.name;
+      EXPECT_TRUE(dir.Read("PARITA.CPP") == committed) << c.name;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1) << c.name << "\n" << run.output;
+    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << c.name << "\n" << run.output;
+    EXPECT_NE(run.output.find("PARITA.CPP"), std::string::npos) << c.name << "\n" << run.output;
+    if (c.pipe)
+      EXPECT_TRUE(IsFifo(path)) << c.name;
+    else
+      EXPECT_TRUE(dir.Read("PARITA.CPP") == old)
+          << c.name << ": " << dir.Read("PARITA.CPP").size() << " bytes";
+  }
+}
+
+}  // namespace
