@@ -79,8 +79,8 @@ void CKavlindView::RunAutoplay() {
       std::fprintf(ph.File(), "%d", n);
       ph.Commit();
     }
-    FILE* results =
-        OpenFile(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab");
+    FileAppend results(
+        OpenFile(s.compareVersions == 1 ? "soubojStaryVsNovy.txt" : "vysledky.txt", "ab"));
 
     OnNewGame();  // every game starts as New starts one
     g_batchMode = 1;
@@ -97,7 +97,7 @@ void CKavlindView::RunAutoplay() {
       std::snprintf(text, sizeof text, "%d,%1.2f,%3.2f", n, static_cast<double>(sum) / n,
                     static_cast<double>(points) / n * 50);
       Controls().SetText(kCtlProgressText, text);
-      if (results) TextPrintf(results, "%d;%1.1f\n", r, r > 0 ? 1.0 : r == 0 ? 0.5 : 0.0);
+      if (results) TextPrintf(results.File(), "%d;%1.1f\n", r, r > 0 ? 1.0 : r == 0 ? 0.5 : 0.0);
     }
     if (s.endgameEval != 0 && e.m_exactEmpties >= 0 && e.m_exactEmpties < 60) {
       const EndgameStatsGroup* g = e.m_endgameStats[e.m_exactEmpties].group;
@@ -105,9 +105,9 @@ void CKavlindView::RunAutoplay() {
                     g[4].mean2, g[5].mean2, g[6].mean2);
       Controls().SetText(kCtlProgressText, text);
     }
-    if (results) TextPrintf(results, "%d\n", e.m_gameResult);
+    if (results) TextPrintf(results.File(), "%d\n", e.m_gameResult);
     if (s.getPositions != 0 && m_cislotahu <= e.m_exactEmpties) e.SaveGameToAutoplay();
-    if (results) std::fclose(results);
+    results.Commit();
 
     if (m_stopBatch) break;
     e.m_autoplayParity = 1 - e.m_autoplayParity;

@@ -32,6 +32,7 @@
 #include "tests/app/gamefixture.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/searchsupport.h"
+#include "tests/support/testsupport.h"
 #include "tools/learn.h"
 
 namespace {
@@ -322,6 +323,20 @@ TEST_F(SelfPlayTest, CompareVersionsCountsOneSideThatChangesColourEveryGame) {
   EXPECT_EQ(a.windowStart, 50);
   // No positions are gathered.
   EXPECT_FALSE(dir_.Exists("autoplay6.dat"));
+}
+
+// A results file that cannot take a game's lines keeps none of them.
+TEST_F(SelfPlayTest, AResultsLineThatCannotBeWrittenLeavesTheFileAsItWas) {
+  FixedDepth(1, 0, 6);
+  const std::string old(200, 'x');
+  dir_.Write("soubojStaryVsNovy.txt", old);
+  {
+    FileSizeLimit full(old.size() + 5);  // room for the other files, not the lines
+    Run(kCmdAutoplayCompareVersions, 1, [&](int) { E().m_gameResult = 4; });
+  }
+  EXPECT_EQ(dir_.Read("soubojStaryVsNovy.txt"), old);
+  Run(kCmdAutoplayCompareVersions, 1, [&](int) { E().m_gameResult = 4; });
+  EXPECT_EQ(dir_.Read("soubojStaryVsNovy.txt"), old + "-4;0.0\r\n4\r\n");
 }
 
 TEST_F(SelfPlayTest, CompareVersionsScoresRealGamesFromTheirResults) {
