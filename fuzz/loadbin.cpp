@@ -11,39 +11,9 @@
 #include "engine/board.h"
 #include "engine/datafile.h"
 #include "engine/logika.h"
+#include "fuzz/positioncheck.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-void CheckPosition() {
-  int r[10], cols[10], diags[17], anti[17];
-  for (int i = 0; i < 10; ++i) r[i] = m_r[i], cols[i] = m_cols[i];
-  for (int i = 0; i < 17; ++i) diags[i] = m_diags[i], anti[i] = m_antiDiags[i];
-  ClearLineWords();
-  int empties = 0, white = 0;
-  for (int xm = 0; xm < 8; ++xm)
-    for (int ym = 0; ym < 8; ++ym) {
-      const int code = (r[xm + 1] >> (2 * ym)) & 3;
-      Check(code != 3);
-      if (code) PutDiscOnLines(xm, ym, code - 1);
-      empties += code == 0;
-      white += code == 2;
-    }
-  for (int i = 0; i < 10; ++i) Check(m_r[i] == r[i] && m_cols[i] == cols[i]);
-  for (int i = 0; i < 17; ++i) Check(m_diags[i] == diags[i] && m_antiDiags[i] == anti[i]);
-  Check(m_cislotahu == empties && m_pocetB == white);
-  Check(m_naradeB == 0 || m_naradeB == 1);
-  int listed = 0, last = 0;
-  for (int p = m_prazdnedalsi[0]; p != 0; p = m_prazdnedalsi[p]) {
-    Check(++listed <= 64 && p > last && p <= 64);
-    Check(SquareCode(m_poleRow[p], m_poleCol[p]) == 0 && m_emptyPrev[p] == last);
-    last = p;
-  }
-  Check(listed == empties);
-}
 
 // The rows, side, empties and result: what a refused record must leave.
 struct Board {
@@ -94,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(loaded == (whole ? 1 : 0));
   if (!loaded) {
     Check(Board::Now() == before);
-    CheckPosition();
+    CheckWholePosition();
     return 0;
   }
   Check(theEngine.m_gameResult == rec.result && m_naradeB == rec.Side());
   for (int i = 0; i < 8; ++i) Check(m_r[i + 1] == rec.rows[i]);
-  CheckPosition();
+  CheckWholePosition();
   Check(theEngine.m_gameRecord.startEmpties == m_cislotahu);
   Check(theEngine.StepMoves(-1) == 0 && theEngine.StepMoves(1) == 0);
 
@@ -115,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int code = theEngine.m_moveList[pick % theEngine.m_moveCount];
     theEngine.SetSelectedMove(code / 10, code % 10);
     Check(theEngine.PlaySelectedMove() == 1);
-    CheckPosition();
+    CheckWholePosition();
   }
   return 0;
 }
