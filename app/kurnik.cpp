@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/kavlindview.h"
 #include "app/platform/screen.h"
@@ -58,10 +59,7 @@ void KurnikCaptureBoard() {
     }
   line[64] = ' ';
   line[65] = g_kurnikCapture[0] == 1 ? 'X' : 'O';
-  FileRewrite out(kKurnikFile);
-  if (!out) return;
-  std::fwrite(line, 1, sizeof line, out.File());
-  out.Commit();
+  RewriteFile(kKurnikFile, std::string(line, sizeof line));
 }
 
 void CKavlindView::OnKurnik() {

@@ -133,6 +133,13 @@ bool FileRewrite::Commit() {
   return ok;
 }
 
+bool RewriteFile(const std::string& path, const std::string& text) {
+  FileRewrite out(path.c_str());
+  if (!out) return false;
+  std::fwrite(text.data(), 1, text.size(), out.File());
+  return out.Commit();
+}
+
 FileAppend::FileAppend(FILE* file) : file_(file) {
   struct stat st;
   if (file_ && fstat(fileno(file_), &st) == 0) length_ = st.st_size;

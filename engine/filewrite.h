@@ -46,6 +46,10 @@ class FileRewrite {
   mode_t mode_ = 0;
 };
 
+// A whole file of `text` through a FileRewrite; false, with the old file
+// kept, when it could not be written whole.
+bool RewriteFile(const std::string& path, const std::string& text);
+
 // Checks an append to a file opened by OpenFile or OpenDataFile: when a write,
 // the flush or the close fails, the file is cut back to the length it had
 // when it was handed over, so no part of the appended data stays.

@@ -230,8 +230,6 @@ std::string ControlSet::Text(int id) const {
   return s.toLatin1().toStdString();
 }
 
-void ControlSet::SetUnsigned(int id, unsigned value) { SetText(id, std::to_string(value)); }
-
 void ControlSet::SetInt(int id, int value) { SetText(id, std::to_string(value)); }
 
 int ControlSet::ReadInt(int id, bool isSigned) const {

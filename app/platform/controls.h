@@ -82,7 +82,6 @@ class ControlSet {
   // Numbers in edits, read as an integer dialog field: surrounding blanks,
   // an optional '-' when signed, then digits only; anything else (or an
   // empty text, or a value out of range) reads 0.
-  void SetUnsigned(int id, unsigned value);
   void SetInt(int id, int value);  // a negative value with its '-'
   int ReadInt(int id, bool isSigned) const;
 

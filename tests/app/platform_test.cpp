@@ -434,8 +434,7 @@ TEST(Controls, EditsReadAndWriteNumbers) {
   c.Build(&parent, {100, 100, "", {{1, ControlKind::kEdit, "", 0, 0, 40, 10}}});
   int changes = 0;
   c.On(1, platform::ControlEvent::kChanged, [&] { ++changes; });
-  c.SetUnsigned(1, 4294967295u);
-  EXPECT_EQ(c.Text(1), "4294967295");
+  c.SetText(1, "4294967295");
   EXPECT_EQ(c.ReadInt(1, true), 0);  // beyond a signed field
   EXPECT_EQ(c.ReadInt(1, false), -1);
   c.SetText(1, "-12");

@@ -54,23 +54,14 @@ bool ReadText(const std::string& path, std::string* text) {
   return ok;
 }
 
-// Replaces the file with `text`; false, with the old file kept, when it cannot
-// be written whole.
-bool WriteText(const std::string& path, const std::string& text) {
-  FileRewrite out(path.c_str());
-  if (!out) return false;
-  std::fwrite(text.data(), 1, text.size(), out.File());
-  return out.Commit();
-}
-
 bool Flips(const std::string& folder) {
-  return WriteText(folder + "/" + kTestFlipsFile, EmitTestFlips()) &&
-         WriteText(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()) &&
-         WriteText(folder + "/" + kMoveFlipsBmi2File, EmitMoveFlipsBmi2());
+  return RewriteFile(folder + "/" + kTestFlipsFile, EmitTestFlips()) &&
+         RewriteFile(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()) &&
+         RewriteFile(folder + "/" + kMoveFlipsBmi2File, EmitMoveFlipsBmi2());
 }
 
 bool SquareSetMoves(const std::string& folder) {
-  return WriteText(folder + "/" + kSquareSetMovesFile, EmitSquareSetMoves());
+  return RewriteFile(folder + "/" + kSquareSetMovesFile, EmitSquareSetMoves());
 }
 
 const std::vector<Family>& Families() {
@@ -213,7 +204,7 @@ int Run(int argc, char** argv) {
           std::fprintf(stderr, "kavgen: %s is not the generator's output\n", path.c_str());
           ++failures;
         }
-      } else if (!WriteText(path, text)) {
+      } else if (!RewriteFile(path, text)) {
         std::fprintf(stderr, "kavgen: %s: cannot write %s\n", f->name, path.c_str());
         ++failures;
       } else {

@@ -7,17 +7,6 @@
 #include "engine/filewrite.h"
 #include "engine/generated/gen/flipgen.h"
 
-namespace {
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  FileRewrite out(path.c_str());
-  if (!out) return false;
-  std::fwrite(text.data(), 1, text.size(), out.File());
-  return out.Commit();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: genflips <folder>\n");
@@ -27,7 +16,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, text] : {std::pair{kTestFlipsFile, EmitTestFlips()},
                                    {kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()},
                                    {kMoveFlipsBmi2File, EmitMoveFlipsBmi2()}}) {
-    if (!WriteFile(folder + "/" + name, text)) {
+    if (!RewriteFile(folder + "/" + name, text)) {
       std::fprintf(stderr, "genflips: cannot write %s/%s\n", folder.c_str(), name);
       return 1;
     }
