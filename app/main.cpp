@@ -8,8 +8,10 @@
 #include "app/kavlindapp.h"
 #include "app/mainframe.h"
 #include "app/platform/termination.h"
+#include "engine/filewrite.h"
 
 int main(int argc, char** argv) {
+  LetOversizedWritesFail();
   QApplication app(argc, argv);
   SetUpToolkit(app);
   RegisterHostHooks();

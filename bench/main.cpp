@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "bench/bench.h"
+#include "engine/filewrite.h"
 
 namespace {
 std::vector<BenchCommand>& Commands() {
@@ -13,8 +14,9 @@ std::vector<BenchCommand>& Commands() {
 int Usage() {
   std::printf("usage: kavbench <command> [arguments]\n\ncommands:\n");
   std::vector<BenchCommand> sorted = Commands();
-  std::sort(sorted.begin(), sorted.end(),
-            [](const BenchCommand& a, const BenchCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+  std::sort(sorted.begin(), sorted.end(), [](const BenchCommand& a, const BenchCommand& b) {
+    return std::strcmp(a.name, b.name) < 0;
+  });
   for (const BenchCommand& c : sorted) std::printf("  %-28s %s\n", c.usage, c.help);
   return 2;
 }
@@ -39,6 +41,7 @@ void Figure(const char* name, double value, const char* format) {
 void FigureInt(const char* name, long long value) { std::printf("%s: %lld\n", name, value); }
 
 int main(int argc, char** argv) {
+  LetOversizedWritesFail();
   if (argc < 2) return Usage();
   for (const BenchCommand& c : Commands())
     if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);

@@ -291,7 +291,6 @@ void CBookTree::SetMoveValue(int x, int y, float value) {
 }
 
 bool CBookTree::Save() {
-  bool saved = false;
   FileRewrite out("data.txt");
   if (FILE* f = out.File()) {
     unsigned char head[4];
@@ -304,15 +303,15 @@ bool CBookTree::Save() {
       for (int r = 0; r < n; ++r) EncodeRecord(strom[first + r], chunk + r * kBookRecordSize);
       std::fwrite(chunk, kBookRecordSize, n, f);
     }
-    saved = out.Commit();
   }
+  const bool saved = out.CommitOrReport();
   return DumpText() && saved;
 }
 
 bool CBookTree::DumpText() {
   FileRewrite out("NactiStrom.txt");
   FILE* f = out.File();
-  if (!f) return false;
+  if (!f) return out.CommitOrReport();
   TextPrintf(f, "m_pocetuzlu=%d;\n", m_pocetuzlu);
   for (int k = 0; k <= m_pocetuzlu; ++k) {
     const BookNode& n = strom[k];
@@ -322,7 +321,7 @@ bool CBookTree::DumpText() {
                k, n.i, k, n.j, k, static_cast<double>(n.hodnoceni), k, n.mimoAB, k, n.dolu, k,
                n.vedle);
   }
-  return out.Commit();
+  return out.CommitOrReport();
 }
 
 void CLogika::SaveMoveToBook(const char* text, float value) {

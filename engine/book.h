@@ -41,7 +41,8 @@ class CBookTree {
   void GetBookMoves();
   float GetMoveValue(int x, int y);
   void SetMoveValue(int x, int y, float value);
-  // Both are false, with the old file kept, when the file could not be written.
+  // Both are false, with the old file kept and the failure said on standard
+  // error, when the file could not be written.
   bool Save();
   bool DumpText();
 

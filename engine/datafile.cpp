@@ -55,6 +55,13 @@ bool OpenFlags(const char* mode, int* flags, bool* truncate) {
   return true;
 }
 
+// True for a regular file; otherwise false, with errno saying what it is.
+bool IsRegular(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return true;
+  errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+  return false;
+}
+
 }  // namespace
 
 FILE* OpenFile(const char* path, const char* mode) {
@@ -64,16 +71,21 @@ FILE* OpenFile(const char* path, const char* mode) {
     errno = EINVAL;
     return nullptr;
   }
+  // A device may act on being opened (a tape rewinds, a serial line hangs
+  // up): the name's type is looked at first, and only a regular file, or for
+  // writing a new name, is opened.
+  struct stat st;
+  if (stat(path, &st) == 0) {
+    if (!IsRegular(st)) return nullptr;
+  } else if (errno != ENOENT || !(flags & O_CREAT)) {
+    return nullptr;
+  }
+  // The name may have changed in between: the open file is looked at again.
   // Without O_NONBLOCK a named pipe would hold the open until its other end
   // is opened too.
   const int fd = open(path, flags | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return nullptr;
-  struct stat st;
-  bool ok = fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) {
-    errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
-    ok = false;
-  }
+  bool ok = fstat(fd, &st) == 0 && IsRegular(st);
   if (ok) ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
   if (ok && truncate) ok = ftruncate(fd, 0) == 0;
   FILE* f = ok ? fdopen(fd, mode) : nullptr;

@@ -1,11 +1,15 @@
 #include "engine/filewrite.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/datafile.h"
@@ -75,89 +79,272 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string* name) {
   return -1;
 }
 
+// Writes all `size` bytes at `offset`, or at the file's end for -1; false,
+// with errno set, when the system took fewer. *written counts what it took.
+bool WriteAll(int fd, const char* data, size_t size, off_t offset, size_t* written) {
+  *written = 0;
+  while (*written < size) {
+    const ssize_t n = offset < 0 ? write(fd, data + *written, size - *written)
+                                 : pwrite(fd, data + *written, size - *written,
+                                          offset + static_cast<off_t>(*written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    *written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The whole content of an open file, read from its start.
+bool ReadAll(int fd, std::string* text) {
+  text->clear();
+  char buffer[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    text->append(buffer, static_cast<size_t>(n));
+    at += n;
+  }
+}
+
+bool ReadFile(const std::string& path, std::string* text) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ReadAll(fd, text);
+  close(fd);
+  return ok;
+}
+
 }  // namespace
 
-FileRewrite::FileRewrite(const char* path) {
-  if (!path || !path[0]) return;
+MemoryFile::MemoryFile() : file_(open_memstream(&data_, &size_)) {}
+
+MemoryFile::~MemoryFile() {
+  if (file_) std::fclose(file_);
+  std::free(data_);
+}
+
+bool MemoryFile::Close(std::string* text) {
+  if (!file_) return false;
+  const bool ok = !std::ferror(file_) && std::fclose(file_) == 0;
+  file_ = nullptr;
+  // The stream's text stays with data_ after the close.
+  if (ok) text->assign(data_ ? data_ : "", size_);
+  return ok;
+}
+
+std::string MemoryFile::Text() {
+  std::string text;
+  return Close(&text) ? text : std::string();
+}
+
+FileRewrite::FileRewrite(const char* path, Durability durability) : durability_(durability) {
+  if (!path || !path[0]) {
+    error_ = ENOENT;
+    return;
+  }
+  name_ = path;
+  // Named in full: the current folder is where the file dialogs left it.
+  if (path[0] != '/') {
+    char folder[4096];
+    if (getcwd(folder, sizeof folder)) name_ = std::string(folder) + "/" + path;
+  }
   struct stat st;
-  if (!FollowLinks(path, &target_, &st)) return;
+  if (!FollowLinks(path, &target_, &st)) {
+    error_ = errno;
+    return;
+  }
   replaces_ = st.st_mode != 0;
   // A folder, a pipe or a device is no file to replace, nor is a file this
   // process could not write over.
-  if (replaces_ && !S_ISREG(st.st_mode)) return;
-  if (replaces_ && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return;
-  owner_ = st.st_uid;
-  group_ = st.st_gid;
+  if (replaces_ && !S_ISREG(st.st_mode)) {
+    error_ = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+    return;
+  }
+  if (replaces_ && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    error_ = errno;
+    return;
+  }
   mode_ = replaces_ ? st.st_mode & 07777 : 0666;
+  // A new name would leave the file's other names with the old text.
+  if (replaces_ && st.st_nlink > 1) {
+    WriteInPlace();
+    return;
+  }
   const int fd = CreateTemporary(target_, mode_ & 0777, &temp_);
-  if (fd < 0) return;
+  if (fd < 0) {
+    temp_.clear();
+    WriteInPlace();
+    return;
+  }
+  struct stat made;
+  if (replaces_ &&
+      (fstat(fd, &made) != 0 || made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+      fchown(fd, st.st_uid, st.st_gid) != 0) {
+    close(fd);
+    Discard();
+    WriteInPlace();
+    return;
+  }
   file_ = fdopen(fd, "wb");
   if (!file_) {
+    error_ = errno;
     close(fd);
     Discard();
   }
 }
 
-FileRewrite FileRewrite::InDataFolder(const char* name) {
+FileRewrite FileRewrite::InDataFolder(const char* name, Durability durability) {
   char path[256];
-  return FileRewrite(DataFilePath(name, path) ? path : nullptr);
+  return FileRewrite(DataFilePath(name, path) ? path : nullptr, durability);
 }
 
 FileRewrite::~FileRewrite() {
-  if (file_) std::fclose(file_);
+  if (file_ && !memory_) std::fclose(file_);
   file_ = nullptr;
   Discard();
+}
+
+void FileRewrite::WriteInPlace() {
+  memory_ = std::make_unique<MemoryFile>();
+  file_ = memory_->File();
+  if (!file_) error_ = errno;
 }
 
 void FileRewrite::Discard() {
+  const int error = errno;
   if (!temp_.empty()) unlink(temp_.c_str());
   temp_.clear();
+  errno = error;
 }
 
 bool FileRewrite::Commit() {
-  if (!file_) return false;
-  bool ok = !std::ferror(file_) && std::fflush(file_) == 0;
-  if (ok && replaces_) {
-    const int fd = fileno(file_);
-    // Owner and bits are kept where the system allows it (the file was
-    // made with no more bits than the old one). They are set after the
-    // writes, which would clear a set-user-ID bit.
-    if (owner_ != geteuid() || group_ != getegid()) Ignore(fchown(fd, owner_, group_));
-    Ignore(fchmod(fd, mode_));
+  if (!file_) {
+    errno = error_;
+    return false;
   }
-  if (std::fclose(file_) != 0) ok = false;
+  if (memory_) {
+    file_ = nullptr;
+    std::string text;
+    return memory_->Close(&text) && CommitInPlace(text);
+  }
+  bool ok = !std::ferror(file_) && std::fflush(file_) == 0;
+  int error = errno;
+  const int fd = fileno(file_);
+  // The bits are set after the writes, which would clear a set-user-ID bit.
+  if (ok && replaces_) Ignore(fchmod(fd, mode_));
+  if (ok && durability_ == kSynced && fsync(fd) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (std::fclose(file_) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   file_ = nullptr;
-  if (ok) ok = rename(temp_.c_str(), target_.c_str()) == 0;
-  if (ok) temp_.clear();
+  if (ok && rename(temp_.c_str(), target_.c_str()) != 0) {
+    // The folder or the file refuses the new name: the text is written over
+    // the old file instead.
+    std::string text;
+    ok = ReadFile(temp_, &text) && CommitInPlace(text);
+    error = errno;
+  } else if (ok) {
+    temp_.clear();
+  }
   Discard();
+  errno = error;
   return ok;
 }
 
-bool RewriteFile(const std::string& path, const std::string& text) {
-  FileRewrite out(path.c_str());
+bool FileRewrite::CommitInPlace(const std::string& text) {
+  // Read and write, so that the old text can be put back; a file that cannot
+  // be read is written without that.
+  int fd = open(target_.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  const bool readable = fd >= 0;
+  if (!readable && errno == EACCES)
+    fd = open(target_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st;
+  std::string old;
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) {
+    errno = ENXIO;
+    ok = false;
+  }
+  if (ok) ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+  const bool keepsOld = ok && readable && ReadAll(fd, &old);
+  // Written over the old text, not after emptying the file: the old text's
+  // room on the disk is used first.
+  size_t written = 0;
+  if (ok) ok = WriteAll(fd, text.data(), text.size(), 0, &written);
+  if (ok && ftruncate(fd, static_cast<off_t>(text.size())) != 0) ok = false;
+  if (ok && durability_ == kSynced && fsync(fd) != 0) ok = false;
+  const int error = errno;
+  if (!ok && keepsOld && written > 0) {
+    size_t back;
+    if (WriteAll(fd, old.data(), old.size(), 0, &back))
+      Ignore(ftruncate(fd, static_cast<off_t>(old.size())));
+  }
+  if (close(fd) != 0 && ok) return false;
+  errno = error;
+  return ok;
+}
+
+bool FileRewrite::CommitOrReport() {
+  if (Commit()) return true;
+  ReportUnwritten(name_);
+  return false;
+}
+
+bool RewriteFile(const std::string& path, const std::string& text,
+                 FileRewrite::Durability durability) {
+  FileRewrite out(path.c_str(), durability);
   if (!out) return false;
   std::fwrite(text.data(), 1, text.size(), out.File());
   return out.Commit();
 }
 
+void LetOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void ReportUnwritten(const std::string& name) {
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name, name.c_str(),
+               std::strerror(errno));
+}
+
 FileAppend::FileAppend(FILE* file) : file_(file) {
-  struct stat st;
-  if (file_ && fstat(fileno(file_), &st) == 0) length_ = st.st_size;
+  if (file_ && !buffer_.File()) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
 }
 
 FileAppend::~FileAppend() { Commit(); }
 
 bool FileAppend::Commit() {
   if (!file_) return false;
-  // The cut comes after the close, which may still write what the buffer
-  // holds.
-  const int keep = dup(fileno(file_));
-  bool ok = !std::ferror(file_) && std::fflush(file_) == 0;
+  std::string text;
+  bool ok = buffer_.Close(&text);
+  const int fd = fileno(file_);
+  // Another of the program's appends to the file waits until this one has
+  // been written or taken back.
+  const bool locked = flock(fd, LOCK_EX) == 0;
+  const off_t start = lseek(fd, 0, (fcntl(fd, F_GETFL) & O_APPEND) ? SEEK_END : SEEK_CUR);
+  size_t written = 0;
+  if (ok) ok = start >= 0 && WriteAll(fd, text.data(), text.size(), -1, &written);
+  if (!ok && written > 0) {
+    // Cut back only while the file ends with this append's bytes.
+    const int error = errno;
+    struct stat st;
+    if (start >= 0 && fstat(fd, &st) == 0 && st.st_size == start + static_cast<off_t>(written))
+      Ignore(ftruncate(fd, start));
+    errno = error;
+  }
+  if (locked) flock(fd, LOCK_UN);
   if (std::fclose(file_) != 0) ok = false;
   file_ = nullptr;
-  if (keep >= 0) {
-    if (!ok) Ignore(ftruncate(keep, length_));
-    close(keep);
-  }
   return ok;
 }

@@ -1,58 +1,111 @@
 // Writes that a failure cannot half-do. A whole file is written beside its
 // target and takes the target's place only when every write and the close
-// succeeded; an append that fails is cut back to where it began.
+// succeeded; where the folder or the file does not allow that, the file is
+// rewritten where it is. An append that fails takes its own bytes back out.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+
+// Text printed through a FILE* into memory.
+class MemoryFile {
+ public:
+  MemoryFile();
+  ~MemoryFile();
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  // nullptr when no memory could be had.
+  FILE* File() const { return file_; }
+  // Ends the writing and hands over what was written; false when the stream
+  // could not be made or a write failed.
+  bool Close(std::string* text);
+  // The same, with "" for a failure.
+  std::string Text();
+
+ private:
+  FILE* file_;
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
 
 // Replaces a whole file. The text goes to a temporary file in the folder of
 // the file the path names (symbolic links followed, so a link stays a link),
-// which gets the old file's permission bits, or for a new file those fopen
-// would give, and is renamed over the target by Commit. Without a Commit, or
-// when anything failed, the temporary file is removed and the target stays
-// as it was. A target that exists but is not a regular file is refused.
+// which gets the old file's owner, group and permission bits, or for a new
+// file those fopen would give, and is renamed over the target by Commit.
+// Without a Commit, or when anything failed, the temporary file is removed
+// and the target stays as it was.
+//
+// Where no temporary file can be made in the folder, its owner or group
+// cannot be made the old file's, the old file has other names (hard links)
+// or the rename is refused (a file mounted on its own, a sticky folder), the
+// text is kept in memory and Commit writes it over the old file in place;
+// should that fail, the old text is put back as far as the disk allows.
+// A target that exists but is not a regular file is refused.
 class FileRewrite {
  public:
+  // Whether Commit puts the text on the disk before the old file goes. Files
+  // rewritten all the time, whose loss costs little, skip it.
+  enum Durability { kSynced, kUnsynced };
+
   // Starts the rewrite of `path`; nullptr makes one that never opens.
-  explicit FileRewrite(const char* path);
+  explicit FileRewrite(const char* path, Durability durability = kSynced);
   // The same for a file of the program folder (the name joined as by
   // OpenDataFile; nothing opens when the join fails).
-  static FileRewrite InDataFolder(const char* name);
+  static FileRewrite InDataFolder(const char* name, Durability durability = kSynced);
   ~FileRewrite();
   FileRewrite(const FileRewrite&) = delete;
   FileRewrite& operator=(const FileRewrite&) = delete;
 
-  // The temporary file to write to; nullptr when it could not be made.
+  // The file to write to; nullptr when the rewrite cannot be made.
   FILE* File() const { return file_; }
   explicit operator bool() const { return file_ != nullptr; }
 
-  // Puts what was written in place of the target. False, with the target
-  // untouched, when the file never opened or a write, the flush, the close or
-  // the rename failed.
+  // Puts what was written in place of the target. False, with errno telling
+  // why and the old file kept, when the file never opened or a write, the
+  // flush, the close or the replacement failed.
   bool Commit();
+  // Commit, and a failure said in one line on standard error naming the file.
+  bool CommitOrReport();
 
  private:
+  void WriteInPlace();
+  bool CommitInPlace(const std::string& text);
   void Discard();
 
-  FILE* file_ = nullptr;
-  std::string target_;  // the file the path names, links followed
-  std::string temp_;
+  FILE* file_ = nullptr;                // the temporary file, or memory_'s stream
+  std::string name_;                    // the path as given, in full, for messages
+  std::string target_;                  // the file the path names, links followed
+  std::string temp_;                    // the temporary file; empty when writing in place
+  std::unique_ptr<MemoryFile> memory_;  // the text of an in-place rewrite
+  int error_ = 0;                       // why the rewrite cannot be made
+  Durability durability_;
   bool replaces_ = false;  // the target exists
-  uid_t owner_ = 0;
-  gid_t group_ = 0;
   mode_t mode_ = 0;
 };
 
 // A whole file of `text` through a FileRewrite; false, with the old file
 // kept, when it could not be written whole.
-bool RewriteFile(const std::string& path, const std::string& text);
+bool RewriteFile(const std::string& path, const std::string& text,
+                 FileRewrite::Durability durability = FileRewrite::kSynced);
 
-// Checks an append to a file opened by OpenFile or OpenDataFile: when a write,
-// the flush or the close fails, the file is cut back to the length it had
-// when it was handed over, so no part of the appended data stays.
+// Lets a write past the process's file-size limit fail with EFBIG, to be
+// reported as any failed write is, instead of the signal ending the process
+// with its temporary files left behind. Every program calls it first.
+void LetOversizedWritesFail();
+
+// One line on standard error: the program cannot write `name`, and errno's
+// reason.
+void ReportUnwritten(const std::string& name);
+
+// Appends to a file opened by OpenFile or OpenDataFile. What is written goes
+// to memory first and reaches the file at Commit, in one piece, while the
+// file is locked against the program's other appends; when that fails, the
+// bytes this append wrote are cut off again, and nothing another writer
+// appended before is touched.
 class FileAppend {
  public:
   // Takes ownership of `file` (nullptr: nothing to append to).
@@ -61,14 +114,14 @@ class FileAppend {
   FileAppend(const FileAppend&) = delete;
   FileAppend& operator=(const FileAppend&) = delete;
 
-  FILE* File() const { return file_; }
-  explicit operator bool() const { return file_ != nullptr; }
+  FILE* File() const { return file_ ? buffer_.File() : nullptr; }
+  explicit operator bool() const { return File() != nullptr; }
 
-  // Closes the file; false when the file never opened or the data could not
-  // all be written.
+  // Writes what was appended and closes the file; false when the file never
+  // opened or the data could not all be written.
   bool Commit();
 
  private:
   FILE* file_ = nullptr;
-  off_t length_ = 0;
+  MemoryFile buffer_;
 };

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/board.h"
 #include "engine/book.h"
@@ -83,7 +84,7 @@ int CLogika::BoardToText(char* out) {
   return m_naradeB;
 }
 
-bool CLogika::WriteLastGame() {
+std::string CLogika::GameRecordText() {
   int n = 0;
   for (int i = 60 - m_gameRecord.startEmpties; i <= 59 - m_cislotahu; ++i) {
     const int slot = 59 - i;
@@ -94,42 +95,31 @@ bool CLogika::WriteLastGame() {
     m_gameRecord.moves[n++] = static_cast<char>('8' - r[UndoRecord::kMoveY]);
   }
   m_gameRecord.moves[n] = 0;
+  if (!m_gameRecord.board[0]) return m_gameRecord.moves;
+  return std::string(m_gameRecord.board) + " " + m_gameRecord.side + " " + m_gameRecord.moves;
+}
 
-  FileRewrite out = FileRewrite::InDataFolder("lastgame.txt");
-  FILE* f = out.File();
-  if (!f) return false;
-  if (m_gameRecord.board[0])
-    TextPrintf(f, "%s %s %s", m_gameRecord.board, m_gameRecord.side, m_gameRecord.moves);
-  else
-    TextPrintf(f, "%s", m_gameRecord.moves);
-  return out.Commit();
+bool CLogika::WriteLastGame() {
+  char path[256];
+  // Rewritten after every move: a crash costs at most the game in progress.
+  return DataFilePath("lastgame.txt", path) &&
+         RewriteFile(path, GameRecordText(), FileRewrite::kUnsynced);
 }
 
 bool CLogika::SaveGame(const char* path, const char* format) {
+  // The running record is written as ever; where it cannot be, a save
+  // elsewhere still holds the game.
   const bool recorded = WriteLastGame();
   if (std::strcmp(format, "TXT") == 0) {
-    // A record that could not be written holds an older game.
-    if (!recorded) return false;
-    FILE* in = OpenDataFile("lastgame.txt", "rb");
-    if (!in) return false;
     // Saving onto the running record itself (by any name or link) would
-    // replace it with itself: it already holds the game.
-    struct stat record, target;
-    if (fstat(fileno(in), &record) == 0 && stat(path, &target) == 0 &&
-        record.st_dev == target.st_dev && record.st_ino == target.st_ino) {
-      std::fclose(in);
-      return true;
-    }
-    FileRewrite out(path);
-    if (out) {
-      char buffer[512];
-      size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        std::fwrite(buffer, 1, n, out.File());
-    }
-    const bool copied = !std::ferror(in) && out.Commit();
-    std::fclose(in);
-    return copied;
+    // write it twice.
+    char record[256];
+    struct stat recordStat, target;
+    if (DataFilePath("lastgame.txt", record) && stat(record, &recordStat) == 0 &&
+        stat(path, &target) == 0 && recordStat.st_dev == target.st_dev &&
+        recordStat.st_ino == target.st_ino)
+      return recorded;
+    return RewriteFile(path, GameRecordText());
   }
   FileRewrite out(path);
   if (!out) return false;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "engine/board.h"
 #include "engine/linetables.h"
@@ -34,7 +35,9 @@ class CLogika {
 
   // --- settings and lifecycle (logika.cpp, settings.cpp) ---
   void LoadSettings();
-  bool SaveSettings();  // the destructor's write of "kavlind.ini"; false when it failed
+  // The destructor's write of "kavlind.ini"; a failure is said on standard
+  // error and returns false.
+  bool SaveSettings();
   void InitSquareOrder();
   int PoleOfSquare(int x, int y) const { return m_squareToPole[8 * (x - 1) + (y - 1)]; }
 
@@ -67,6 +70,9 @@ class CLogika {
   int ApplyEditedPosition(int side);
 
   // --- game records and files (gamefile.cpp) ---
+  // The running record's text: m_gameRecord with its move text rebuilt
+  // from the history.
+  std::string GameRecordText();
   // Both are false, with the old file kept, when the file could not be written.
   bool WriteLastGame();
   bool SaveGame(const char* path, const char* format);
@@ -215,7 +221,9 @@ class CLogika {
   void InitPhaseMap();
   void LoadEvalN();
   void LoadEvalN2();
-  bool SaveEvalN3();  // false, with the old file kept, when it could not be written
+  // False, with the old file kept and the failure said on standard error,
+  // when it could not be written.
+  bool SaveEvalN3();
   void ClearEvalN();
   double EvaluateN();
   double EvaluateN2(int empties);
@@ -254,16 +262,27 @@ class CLogika {
   void ImportZebraBooks();
 
   // --- code generators (tools/generators.cpp) ---
+  // Each writes its file from the text of the ...Text operation beside it,
+  // which is "" only when no memory could be had.
   void GenerateParita();          // "PARITA.CPP"
   void GenerateHrajKoncBBInit();  // "HRAJKONCBB32INITn.CPP"
   void GenerateLzeHrat();         // "LZEHRAT.CPP"
   void GenerateHrajKoncBB58();    // "HRAJKONCBB58.CPP"
   void WriteZebraFlipList();      // "zebraflip.txt", in the current directory
+  std::string ParitaText();
+  std::string HrajKoncBBInitText();
+  std::string LzeHratText();
+  std::string HrajKoncBB58Text();
+  std::string ZebraFlipListText();
   // (tools/koncgenerators.cpp)
   void GenerateKonc59();        // "KONC59.CPP", not compiled in
   void GenerateAbKonc();        // "ABKONC.CPP", not compiled in
   void GenerateKonc59BB32();    // "KONC59BB32.CPP"
   void GenerateHrajKoncBB32();  // "HRAJKONCBB32.CPP"
+  std::string Konc59Text();
+  std::string AbKoncText();
+  std::string Konc59BB32Text();
+  std::string HrajKoncBB32Text();
 
   // ===================== members =====================
 

@@ -69,8 +69,8 @@ void CLogika::LoadSettings() {
 bool CLogika::SaveSettings() {
   if (m_timeLimit == 0) m_timeLimit = 120;
   FileRewrite out = FileRewrite::InDataFolder("kavlind.ini");
-  if (!out) return false;
-  std::fprintf(out.File(), "%d %d %d %d %d %d %d", m_useHash, m_hashBits, m_fixedDepth, m_timeLimit,
-               m_midDepth, m_wldEmpties, m_exactEmpties);
-  return out.Commit();
+  if (out)
+    std::fprintf(out.File(), "%d %d %d %d %d %d %d", m_useHash, m_hashBits, m_fixedDepth,
+                 m_timeLimit, m_midDepth, m_wldEmpties, m_exactEmpties);
+  return out.CommitOrReport();
 }

@@ -337,7 +337,7 @@ void CLogika::LoadEvalN2() {
 bool CLogika::SaveEvalN3() {
   FileRewrite out = FileRewrite::InDataFolder("KavEvalN3.dat");
   FILE* file = out.File();
-  if (!file) return false;
+  if (!file) return out.CommitOrReport();
   std::vector<uint8_t> block;
   for (const WeightTable<int16_t>& table : FileTables(EvalN3)) {
     const int entries = Power3(table.squares);
@@ -355,5 +355,5 @@ bool CLogika::SaveEvalN3() {
       std::fwrite(block.data(), 1, block.size(), file);
     }
   }
-  return out.Commit();
+  return out.CommitOrReport();
 }

@@ -54,6 +54,11 @@ void PrintRunFlips(FILE* f, int mover, int row, int col, int drow, int dcol, int
 
 }  // namespace
 
+void WriteGeneratedFile(const char* name, const std::string& text) {
+  char path[256];
+  if (!text.empty() && DataFilePath(name, path)) RewriteFile(path, text);
+}
+
 int32_t* RayMask(int32_t* out, int row, int col, int drow, int dcol, int count) {
   uint32_t high = 0, low = 0;
   for (int i = 1; i <= count; ++i) {
@@ -69,10 +74,10 @@ int32_t* RayMask(int32_t* out, int row, int col, int drow, int dcol, int count) 
   return out;
 }
 
-void CLogika::GenerateParita() {
-  FileRewrite out = FileRewrite::InDataFolder("PARITA.CPP");
+std::string CLogika::ParitaText() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int p = 1; p <= 64; ++p) {
     const int r = m_poleRow[p], c = m_poleCol[p];
     TextPrintf(f, "int Parita_%d(unsigned int bits_low,unsigned int bits_high)//%d %d\n", p, r + 1,
@@ -99,13 +104,13 @@ void CLogika::GenerateParita() {
   TextPrintf(f, "NULL\n");
   for (int p = 1; p <= 64; ++p) TextPrintf(f, ",Parita_%d\n", p);
   TextPrintf(f, "};\n");
-  out.Commit();
+  return out.Text();
 }
 
-void CLogika::GenerateHrajKoncBBInit() {
-  FileRewrite out = FileRewrite::InDataFolder("HRAJKONCBB32INITn.CPP");
+std::string CLogika::HrajKoncBBInitText() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int n = 1; n <= 8; ++n) {
     const int c = n - 1;
     TextPrintf(f, "void HrajKoncBBInit_%d()//%d %d\n", n, 1, n);
@@ -142,25 +147,25 @@ void CLogika::GenerateHrajKoncBBInit() {
   TextPrintf(f, "NULL\n");
   for (int n = 1; n <= 8; ++n) TextPrintf(f, ",HrajKoncBBInit_%d\n", n);
   TextPrintf(f, "};\n");
-  out.Commit();
+  return out.Text();
 }
 
-void CLogika::WriteZebraFlipList() {
-  FileRewrite out("zebraflip.txt");
+std::string CLogika::ZebraFlipListText() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int p = 1; p <= 60; ++p) {
     char name[3];
     GeneratorSquareName(m_poleRow[p] * 8 + m_poleCol[p], name);
     TextPrintf(f, "TestFlips_bitboard_%s,\n", name);
   }
-  out.Commit();
+  return out.Text();
 }
 
-void CLogika::GenerateLzeHrat() {
-  FileRewrite out = FileRewrite::InDataFolder("LZEHRAT.CPP");
+std::string CLogika::LzeHratText() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int i = 0; i < 2; ++i) {
     // Colour i's own bit of a field is bit i, the opponent's bit 1 - i.
     const auto own = [i](int col) { return 1 << (2 * col + i); };
@@ -214,13 +219,13 @@ void CLogika::GenerateLzeHrat() {
     for (int p = 1; p <= 64; ++p) TextPrintf(f, i == 0 ? ",LzeHratC_%d\n" : ",LzeHratB_%d\n", p);
     TextPrintf(f, "};\n");
   }
-  out.Commit();
+  return out.Text();
 }
 
-void CLogika::GenerateHrajKoncBB58() {
-  FileRewrite out = FileRewrite::InDataFolder("HRAJKONCBB58.CPP");
+std::string CLogika::HrajKoncBB58Text() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int mover = 0; mover < 2; ++mover) {
     const int other = 1 - mover;
     for (int p = 1; p <= 64; ++p) {
@@ -291,5 +296,16 @@ void CLogika::GenerateHrajKoncBB58() {
       TextPrintf(f, mover == 0 ? ",HrajKoncBBC_%d\n" : ",HrajKoncBBB_%d\n", p);
     TextPrintf(f, "};\n");
   }
-  out.Commit();
+  return out.Text();
 }
+
+void CLogika::GenerateParita() { WriteGeneratedFile("PARITA.CPP", ParitaText()); }
+void CLogika::GenerateHrajKoncBBInit() {
+  WriteGeneratedFile("HRAJKONCBB32INITn.CPP", HrajKoncBBInitText());
+}
+void CLogika::WriteZebraFlipList() {
+  const std::string text = ZebraFlipListText();
+  if (!text.empty()) RewriteFile("zebraflip.txt", text);
+}
+void CLogika::GenerateLzeHrat() { WriteGeneratedFile("LZEHRAT.CPP", LzeHratText()); }
+void CLogika::GenerateHrajKoncBB58() { WriteGeneratedFile("HRAJKONCBB58.CPP", HrajKoncBB58Text()); }

@@ -5,6 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+// Writes a generator's text as the file `name` of the program folder; nothing
+// when the text could not be made.
+void WriteGeneratedFile(const char* name, const std::string& text);
 
 // The squares (row + i*drow, col + i*dcol) for i = 1..count, stopping at the
 // board's edge, as out[0] the high word (rows 4..7) and out[1] the low word

@@ -49,10 +49,10 @@ constexpr int kBitboardDeltas[3] = {0, -1, 1};
 
 }  // namespace
 
-void CLogika::GenerateKonc59() {
-  FileRewrite out = FileRewrite::InDataFolder("KONC59.CPP");
+std::string CLogika::Konc59Text() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int i = 0; i <= 1; ++i) {
     const char colour = i == 0 ? 'C' : 'B';
     for (int p = 1; p <= 64; ++p) {
@@ -101,13 +101,13 @@ void CLogika::GenerateKonc59() {
     for (int p = 1; p <= 64; ++p) TextPrintf(f, ",HrajKonc59%c_%d\n", colour, p);
     TextPrintf(f, "};\n");
   }
-  out.Commit();
+  return out.Text();
 }
 
-void CLogika::GenerateAbKonc() {
-  FileRewrite out = FileRewrite::InDataFolder("ABKONC.CPP");
+std::string CLogika::AbKoncText() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int m = 55; m <= 58; ++m) {
     TextPrintf(f, "int CLogika::AlfaBetaKonc_%d(int alfa, int beta, int apass)", m);
     TextPrintf(f, "{\n");
@@ -139,13 +139,13 @@ void CLogika::GenerateAbKonc() {
          {"m_naradeB^=1;\n", "return vysledek;\n", "}\n", "}\n", "return maxvysl;\n", "}\n"})
       TextPrintf(f, "%s", line);
   }
-  out.Commit();
+  return out.Text();
 }
 
-void CLogika::GenerateKonc59BB32() {
-  FileRewrite out = FileRewrite::InDataFolder("KONC59BB32.CPP");
+std::string CLogika::Konc59BB32Text() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int p = 1; p <= 64; ++p) {
     const int r = m_poleRow[p], c = m_poleCol[p];
     TextPrintf(f, "int HrajKonc59BBn_%d(int oppbits_low, int oppbits_high)//%d %d\n", p, r + 1,
@@ -190,7 +190,7 @@ void CLogika::GenerateKonc59BB32() {
   TextPrintf(f, "NULL\n");
   for (int p = 1; p <= 64; ++p) TextPrintf(f, ",HrajKonc59BBn_%d\n", p);
   TextPrintf(f, "};\n");
-  out.Commit();
+  return out.Text();
 }
 
 namespace {
@@ -205,10 +205,10 @@ void PrintRunFlips(FILE* f, int r, int c, int drow, int dcol, int count) {
 
 }  // namespace
 
-void CLogika::GenerateHrajKoncBB32() {
-  FileRewrite out = FileRewrite::InDataFolder("HRAJKONCBB32.CPP");
+std::string CLogika::HrajKoncBB32Text() {
+  MemoryFile out;
   FILE* f = out.File();
-  if (!f) return;
+  if (!f) return {};
   for (int p = 1; p <= 64; ++p) {
     const int r = m_poleRow[p], c = m_poleCol[p];
     TextPrintf(f,
@@ -281,5 +281,10 @@ void CLogika::GenerateHrajKoncBB32() {
   TextPrintf(f, "NULL\n");
   for (int p = 1; p <= 64; ++p) TextPrintf(f, ",HrajKoncBBn_%d\n", p);
   TextPrintf(f, "};\n");
-  out.Commit();
+  return out.Text();
 }
+
+void CLogika::GenerateKonc59() { WriteGeneratedFile("KONC59.CPP", Konc59Text()); }
+void CLogika::GenerateAbKonc() { WriteGeneratedFile("ABKONC.CPP", AbKoncText()); }
+void CLogika::GenerateKonc59BB32() { WriteGeneratedFile("KONC59BB32.CPP", Konc59BB32Text()); }
+void CLogika::GenerateHrajKoncBB32() { WriteGeneratedFile("HRAJKONCBB32.CPP", HrajKoncBB32Text()); }

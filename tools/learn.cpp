@@ -81,7 +81,7 @@ void CLogika::LearnFromAutoplay() {
   for (int epoch = 0; epoch < kLearnEpochs; ++epoch) {
     for (int e = kLearnFirstEmpties; e <= kLearnLastEmpties; ++e) {
       std::snprintf(m_progressText, sizeof m_progressText, "%d,%d", epoch, e);
-      FileRewrite ph = FileRewrite::InDataFolder("ph.txt");
+      FileRewrite ph = FileRewrite::InDataFolder("ph.txt", FileRewrite::kUnsynced);
       if (ph) {
         std::fputs(m_progressText, ph.File());
         ph.Commit();

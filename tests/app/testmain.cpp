@@ -8,7 +8,6 @@
 #include <QApplication>
 
 #include "app/kavlindapp.h"
-#include "engine/datafile.h"
 #include "engine/logika.h"
 #include "tests/support/testsupport.h"
 
@@ -18,9 +17,7 @@ int main(int argc, char** argv) {
   SetUpToolkit(app);
   RegisterHostHooks();
   ::testing::InitGoogleTest(&argc, argv);
-  static ScratchDir processDir;
-  static ChdirGuard into(processDir.path());
-  RecordBasePath();
+  WorkInProcessFolder();
   theEngine.LoadSettings();
   theEngine.NewGame();
   return RUN_ALL_TESTS();

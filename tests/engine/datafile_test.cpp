@@ -1,8 +1,10 @@
 // The file opener: only a regular file opens, at once (a named pipe, a device
-// or a folder is refused without waiting on it), a regular file opens as
+// or a folder is refused without being opened), a regular file opens as
 // fopen opens it, and every reader and writer of the engine refuses a named
 // pipe in the place of its file instead of blocking on it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,34 @@ TEST(OpenFile, OnlyARegularFileOpensAndNothingWaits) {
   ASSERT_EQ(symlink(dir.File("pipe").c_str(), dir.File("link").c_str()), 0);
   EXPECT_EQ(OpenFile(dir.File("link").c_str(), "r"), nullptr);
   EXPECT_EQ(OpenFile(dir.File("link").c_str(), "w"), nullptr);
+}
+
+// Some devices act on being opened (a tape rewinds, a serial line hangs up):
+// nothing but a regular file is opened at all, whatever the mode. A named
+// pipe stands in for the device; the system reports every open of it.
+TEST(OpenFile, ASpecialFileIsNeverOpened) {
+  Watchdog watchdog(20);
+  ScratchDir dir;
+  ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+  ASSERT_EQ(symlink("pipe", dir.File("link").c_str()), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.File("pipe").c_str(), IN_OPEN), 0);
+  // The reader a writer's open would otherwise find (and open).
+  const int reader = open(dir.File("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  alignas(struct inotify_event) char events[4096];
+  while (read(watch, events, sizeof events) > 0) {
+  }
+  for (const char* name : {"pipe", "link"})
+    for (const char* mode : kModes) {
+      FILE* f = OpenFile(dir.File(name).c_str(), mode);
+      EXPECT_EQ(f, nullptr) << name << " " << mode;
+      if (f) std::fclose(f);
+      EXPECT_LE(read(watch, events, sizeof events), 0) << name << " " << mode << ": opened";
+    }
+  close(reader);
+  close(watch);
 }
 
 // The same writes and reads through OpenFile and fopen leave the same bytes

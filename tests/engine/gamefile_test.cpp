@@ -13,8 +13,8 @@
 #include "engine/book.h"
 #include "engine/datafile.h"
 #include "engine/logika.h"
-#include "tests/support/refboard.h"
 #include "tests/support/gamefolder.h"
+#include "tests/support/refboard.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -333,6 +333,46 @@ TEST_F(GameFiles, SavingOntoTheRunningRecordKeepsIt) {
   // Another file is still written as a copy.
   E().SaveGame(dir_.File("copy.txt").c_str(), "TXT");
   EXPECT_EQ(dir_.Read("copy.txt"), moves);
+}
+
+// A save does not depend on the running record: where "lastgame.txt" cannot
+// be written (a folder in its place; a start-up folder the user cannot
+// write, in a child process as the user nobody), the game file still gets
+// the record's text, the same bytes as a written running record holds.
+TEST_F(GameFiles, ASaveHoldsTheGameWhereTheRunningRecordCannotBeWritten) {
+  std::mt19937 rng(64);
+  RefBoard b;
+  do b = PassIfStuck(RandomGamePosition(rng, 40));
+  while (b.GameOver());
+  b.Load();
+  ASSERT_EQ(E().ApplyEditedPosition(b.side), 1);
+  const std::string start = BoardText(b) + (b.side ? " O " : " X ");
+  const std::string record = start + PlayRandom(rng, b, 12);
+  ASSERT_EQ(LastGame(), record);
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir_.File("mine").c_str(), 0755), 0);
+  const std::string saved = dir_.File("mine/saved.txt");
+
+  // A folder in the running record's place.
+  std::remove(dir_.File("lastgame.txt").c_str());
+  ASSERT_EQ(mkdir(dir_.File("lastgame.txt").c_str(), 0755), 0);
+  EXPECT_TRUE(E().SaveGame(saved.c_str(), "TXT"));
+  EXPECT_EQ(ReadWholeFile(saved), record);
+  ASSERT_EQ(rmdir(dir_.File("lastgame.txt").c_str()), 0);
+  std::remove(saved.c_str());
+
+  // The user's own "kavlind.ini" in a start-up folder of another user.
+  if (geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root";
+  dir_.Write("kavlind.ini", "1 17 1 120 9 26 22");
+  ASSERT_EQ(chown(dir_.File("kavlind.ini").c_str(), kNobodyUid, kNobodyGid), 0);
+  ASSERT_EQ(chown(dir_.File("mine").c_str(), kNobodyUid, kNobodyGid), 0);
+  const int result = RunInChild(ChildSetup::kAsNobody, [&] {
+    if (E().WriteLastGame()) return 1;  // the folder must refuse it
+    if (!E().SaveGame(saved.c_str(), "TXT")) return 2;
+    return ReadWholeFile(saved) == record ? 0 : 3;
+  });
+  ASSERT_NE(result, kNoChild);
+  EXPECT_EQ(result, 0) << "1: the record was written; 2: the save failed; 3: other text";
 }
 
 // A folder opens for reading on this system; as a game file or a script it

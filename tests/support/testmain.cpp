@@ -5,15 +5,12 @@
 // process never sees settings another one left behind.
 #include <gtest/gtest.h>
 
-#include "engine/datafile.h"
 #include "engine/logika.h"
 #include "tests/support/testsupport.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  static ScratchDir processDir;
-  static ChdirGuard into(processDir.path());
-  RecordBasePath();
+  WorkInProcessFolder();
   theEngine.LoadSettings();
   theEngine.m_checkInterval = 500000;
   theEngine.NewGame();

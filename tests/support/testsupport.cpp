@@ -1,7 +1,11 @@
 #include "tests/support/testsupport.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/datafile.h"
 #include "engine/stopwatch.h"
 
 ScratchDir::ScratchDir() {
@@ -33,6 +38,24 @@ std::string ScratchDir::Read(const std::string& name) const { return ReadWholeFi
 
 bool ScratchDir::Exists(const std::string& name) const {
   return std::filesystem::exists(File(name));
+}
+
+namespace {
+
+ScratchDir* g_processFolder = nullptr;
+
+// Runs after the static objects' destructors, the engine's among them.
+__attribute__((destructor)) void RemoveProcessFolder() {
+  delete g_processFolder;
+  g_processFolder = nullptr;
+}
+
+}  // namespace
+
+void WorkInProcessFolder() {
+  g_processFolder = new ScratchDir;
+  if (chdir(g_processFolder->path().c_str()) != 0) throw std::runtime_error("chdir failed");
+  RecordBasePath();
 }
 
 ChdirGuard::ChdirGuard(const std::string& dir) {
@@ -129,4 +152,28 @@ std::vector<std::string> FolderNames(const std::string& dir) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+int RunInChild(ChildSetup setup, const std::function<int()>& body) {
+  // An exit code of the child that says it could not be set up.
+  constexpr int kSetUpFailed = 255;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return kNoChild;
+  if (pid == 0) {
+    bool ready = false;
+    if (setup == ChildSetup::kAsNobody)
+      ready = setgroups(0, nullptr) == 0 && setgid(kNobodyGid) == 0 && setuid(kNobodyUid) == 0;
+    else
+      ready = unshare(CLONE_NEWNS) == 0 &&
+              mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const int result = ready ? body() : kSetUpFailed;
+    std::fflush(nullptr);
+    _exit(result);
+  }
+  int status;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return kNoChild;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == kSetUpFailed) return kNoChild;
+  return WEXITSTATUS(status);
 }

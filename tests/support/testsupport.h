@@ -5,7 +5,10 @@
 
 #include <sys/resource.h>
 
+#include <sys/types.h>
+
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,11 @@ class ScratchDir {
  private:
   std::string path_;
 };
+
+// Makes a scratch folder the test process's working folder and the engine's
+// program folder, for the whole process: it is removed only after the static
+// engine object has written its "kavlind.ini" there at exit.
+void WorkInProcessFolder();
 
 // Makes `dir` the working directory for the guard's lifetime.
 class ChdirGuard {
@@ -86,3 +94,16 @@ bool MakeFifo(const std::string& path);
 bool IsFifo(const std::string& path);  // not following a symbolic link
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& dir);
+
+// Runs `body` in a child process and returns what it returns (0..255), or
+// kNoChild when the child could not be set up (it was started, but the user
+// or the mount namespace could not be had) or did not exit. With kAsNobody
+// the child runs as the user "nobody" (the parent must be root); with
+// kOwnMounts it has a mount namespace of its own, so that its mounts vanish
+// with it.
+enum class ChildSetup { kAsNobody, kOwnMounts };
+constexpr int kNoChild = -1;
+int RunInChild(ChildSetup setup, const std::function<int()>& body);
+// The user and group "nobody" runs as.
+constexpr uid_t kNobodyUid = 65534;
+constexpr gid_t kNobodyGid = 65534;

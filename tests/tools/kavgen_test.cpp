@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,8 +20,10 @@ struct KavgenRun {
   std::string output;  // standard output and error
 };
 
-KavgenRun Kavgen(const std::string& args) {
-  const std::string command = "timeout 60 " KAVLIND_KAVGEN " " + args + " 2>&1";
+// Runs kavgen with `args`, through `wrapper` (a command that runs the one
+// after it) when one is given.
+KavgenRun Kavgen(const std::string& args, const std::string& wrapper = "") {
+  const std::string command = "timeout 60 " + wrapper + KAVLIND_KAVGEN " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
   KavgenRun run{-1, ""};
@@ -70,6 +73,28 @@ TEST(Kavgen, AFileThatCannotBeWrittenKeepsTheOldOneAndFails) {
       EXPECT_TRUE(dir.Read("PARITA.CPP") == old)
           << c.name << ": " << dir.Read("PARITA.CPP").size() << " bytes";
   }
+}
+
+// Under a file-size limit the signal the system raises at the limit does not
+// end kavgen: the write fails, kavgen names the file and exits 1, the old
+// file stays and no temporary file is left, in the folder or elsewhere.
+TEST(Kavgen, AFileSizeLimitIsAFailedWrite) {
+  ScratchDir dir;
+  const std::string old = "// an older PARITA.CPP\r\n";
+  dir.Write("PARITA.CPP", old);
+  const std::vector<std::string> scratch = FolderNames("/tmp");
+  // The limit is set for kavgen alone, which starts with the signal's
+  // default action, as from a shell.
+  const KavgenRun run = Kavgen("--into " + dir.path() + " parita", "prlimit --fsize=2000 ");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot write " + dir.File("PARITA.CPP")), std::string::npos)
+      << run.output;
+  EXPECT_EQ(dir.Read("PARITA.CPP"), old);
+  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"PARITA.CPP"});
+  for (const std::string& name : FolderNames("/tmp"))
+    EXPECT_FALSE(name.rfind("kavgen.", 0) == 0 &&
+                 std::find(scratch.begin(), scratch.end(), name) == scratch.end())
+        << name;
 }
 
 }  // namespace

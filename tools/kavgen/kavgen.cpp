@@ -1,13 +1,12 @@
 // kavgen: regenerates the committed generator output. One table lists every
-// family: its name on the command line, its folder in the source tree, the
-// files it writes and how. The engine's families are written by the same
-// CLogika generators that the "GenCode" menu runs.
+// family: its name on the command line, its folder in the source tree, and
+// its files with the function that makes each text. The engine's families
+// come from the same CLogika generators that the "GenCode" menu runs.
 //
 //   kavgen all | <family>...          rewrites the families in the tree
 //   kavgen --into <folder> <family>... writes them into <folder> instead
 //   kavgen --check all | <family>...  compares the tree with fresh output
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,24 +21,24 @@
 
 namespace {
 
-// Writes the family's files into a folder; false when a file cannot be written.
-using Writer = bool (*)(const std::string& folder);
+// One file of a family and the function that makes its text ("" when no
+// memory could be had).
+struct Output {
+  const char* file;
+  std::string (*text)();
+};
 
 struct Family {
   const char* name;
   const char* folder;  // in the source tree; nullptr for output nothing compiles
-  std::vector<const char*> files;
-  Writer write;
+  std::vector<Output> outputs;
   const char* help;
 };
 
-// Runs an engine generator with the data folder pointed at `folder`.
-template <void (CLogika::*generate)()>
-bool Engine(const std::string& folder) {
-  if (folder.size() >= sizeof g_basePath) return false;
-  std::snprintf(g_basePath, sizeof g_basePath, "%s", folder.c_str());
-  (theEngine.*generate)();
-  return true;
+// The text of one of the engine's generators.
+template <std::string (CLogika::*text)()>
+std::string Engine() {
+  return (theEngine.*text)();
 }
 
 // Reads the whole file; false when it cannot be opened or read.
@@ -54,67 +53,49 @@ bool ReadText(const std::string& path, std::string* text) {
   return ok;
 }
 
-bool Flips(const std::string& folder) {
-  return RewriteFile(folder + "/" + kTestFlipsFile, EmitTestFlips()) &&
-         RewriteFile(folder + "/" + kLastEmptyFlipsFile, EmitLastEmptyFlipCounts()) &&
-         RewriteFile(folder + "/" + kMoveFlipsBmi2File, EmitMoveFlipsBmi2());
-}
-
-bool SquareSetMoves(const std::string& folder) {
-  return RewriteFile(folder + "/" + kSquareSetMovesFile, EmitSquareSetMoves());
-}
-
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
       {"parita",
        "engine/generated",
-       {"PARITA.CPP"},
-       Engine<&CLogika::GenerateParita>,
+       {{"PARITA.CPP", Engine<&CLogika::ParitaText>}},
        "parity tests Parita_%d (GenCode/Parita)"},
       {"flipzv",
        "engine/generated",
-       {"HRAJKONCBB32INITn.CPP"},
-       Engine<&CLogika::GenerateHrajKoncBBInit>,
+       {{"HRAJKONCBB32INITn.CPP", Engine<&CLogika::HrajKoncBBInitText>}},
        "row-table builders HrajKoncBBInit_%d (GenCode/FlipZV)"},
       {"flips",
        "engine/generated",
-       {kTestFlipsFile, kLastEmptyFlipsFile, kMoveFlipsBmi2File},
-       Flips,
+       {{kTestFlipsFile, EmitTestFlips},
+        {kLastEmptyFlipsFile, EmitLastEmptyFlipCounts},
+        {kMoveFlipsBmi2File, EmitMoveFlipsBmi2}},
        "flip functions TestFlips_bitboard_%s, LastEmptyFlipCount_%s, MoveFlipsBmi2_%s"},
       {"konc59bb",
        "tools/generated",
-       {"KONC59BB32.CPP"},
-       Engine<&CLogika::GenerateKonc59BB32>,
+       {{"KONC59BB32.CPP", Engine<&CLogika::Konc59BB32Text>}},
        "last-move flip counts HrajKonc59BBn_%d (GenCode/Konc59 BB)"},
       {"hrajkoncbb",
        "tools/generated",
-       {"HRAJKONCBB32.CPP"},
-       Engine<&CLogika::GenerateHrajKoncBB32>,
+       {{"HRAJKONCBB32.CPP", Engine<&CLogika::HrajKoncBB32Text>}},
        "bitboard moves HrajKoncBBn_%d (GenCode/Konc BB)"},
       {"lzehrat",
        "tools/generated",
-       {"LZEHRAT.CPP"},
-       Engine<&CLogika::GenerateLzeHrat>,
+       {{"LZEHRAT.CPP", Engine<&CLogika::LzeHratText>}},
        "legality tests LzeHratC_%d, LzeHratB_%d (GenCode/LzeHrat)"},
       {"setmoves",
        "tools/generated",
-       {kSquareSetMovesFile},
-       SquareSetMoves,
+       {{kSquareSetMovesFile, EmitSquareSetMoves}},
        "moves HrajKoncBBC_%d, HrajKoncBBB_%d in the older form of HRAJKONCBB58.CPP"},
       {"konc59",
        nullptr,
-       {"KONC59.CPP"},
-       Engine<&CLogika::GenerateKonc59>,
+       {{"KONC59.CPP", Engine<&CLogika::Konc59Text>}},
        "last-move flip counts HrajKonc59C_%d, HrajKonc59B_%d (GenCode/Konc 59)"},
       {"abkonc",
        nullptr,
-       {"ABKONC.CPP"},
-       Engine<&CLogika::GenerateAbKonc>,
+       {{"ABKONC.CPP", Engine<&CLogika::AbKoncText>}},
        "unrolled endgame search AlfaBetaKonc_55.._58 (GenCode/ABKonc)"},
       {"konc58bb",
        nullptr,
-       {"HRAJKONCBB58.CPP"},
-       Engine<&CLogika::GenerateHrajKoncBB58>,
+       {{"HRAJKONCBB58.CPP", Engine<&CLogika::HrajKoncBB58Text>}},
        "moves HrajKoncBBC_%d, HrajKoncBBB_%d as printed (GenCode/Konc58 BB)"},
   };
   return families;
@@ -136,18 +117,11 @@ int Usage() {
       KAVLIND_SOURCE_DIR);
   for (const Family& f : Families()) {
     std::string files;
-    for (const char* file : f.files) files += std::string(" ") + file;
+    for (const Output& out : f.outputs) files += std::string(" ") + out.file;
     std::printf("  %-10s %s\n  %-10s %s:%s\n", f.name, f.help, "",
                 f.folder ? f.folder : "(no folder)", files.c_str());
   }
   return 2;
-}
-
-// A fresh scratch folder that the families are written into first, removed
-// with its files afterwards.
-std::string MakeScratch() {
-  char path[] = "/tmp/kavgen.XXXXXX";
-  return mkdtemp(path) ? path : "";
 }
 
 int Run(int argc, char** argv) {
@@ -171,13 +145,8 @@ int Run(int argc, char** argv) {
   }
   if (chosen.empty() || (check && !into.empty())) return Usage();
 
-  // A file is in the scratch folder only when it was written whole, and the
-  // files of the destination stay as they are until their new text is known.
-  const std::string scratch = MakeScratch();
-  if (scratch.empty()) {
-    std::fprintf(stderr, "kavgen: no scratch folder\n");
-    return 1;
-  }
+  // The texts are made in memory; each file of the destination is replaced
+  // only by a whole new text, beside it.
   int failures = 0;
   for (const Family* f : chosen) {
     if (!f->folder && into.empty()) {
@@ -187,17 +156,12 @@ int Run(int argc, char** argv) {
     }
     const std::string tree = std::string(KAVLIND_SOURCE_DIR) + "/" + (f->folder ? f->folder : "");
     const std::string folder = into.empty() ? tree : into;
-    if (!f->write(scratch)) {
-      std::fprintf(stderr, "kavgen: %s: cannot write into %s\n", f->name, scratch.c_str());
-      ++failures;
-    }
-    // The generators skip a file they cannot write whole, so a file left out
-    // is found by looking.
-    for (const char* file : f->files) {
-      const std::string fresh = scratch + "/" + file, path = folder + "/" + file;
-      std::string text, committed;
-      if (!ReadText(fresh, &text)) {
-        std::fprintf(stderr, "kavgen: %s: cannot write %s\n", f->name, fresh.c_str());
+    for (const Output& out : f->outputs) {
+      const std::string path = folder + "/" + out.file;
+      const std::string text = out.text();
+      std::string committed;
+      if (text.empty()) {
+        std::fprintf(stderr, "kavgen: %s: cannot make the text of %s\n", f->name, out.file);
         ++failures;
       } else if (check) {
         if (!ReadText(path, &committed) || committed != text) {
@@ -205,21 +169,21 @@ int Run(int argc, char** argv) {
           ++failures;
         }
       } else if (!RewriteFile(path, text)) {
-        std::fprintf(stderr, "kavgen: %s: cannot write %s\n", f->name, path.c_str());
+        std::fprintf(stderr, "kavgen: %s: cannot write %s: %s\n", f->name, path.c_str(),
+                     std::strerror(errno));
         ++failures;
       } else {
         std::printf("%s\n", path.c_str());
       }
-      std::remove(fresh.c_str());
     }
   }
-  rmdir(scratch.c_str());
   return failures ? 1 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  LetOversizedWritesFail();
   const int status = Run(argc, argv);
   std::fflush(stdout);
   std::fflush(stderr);

@@ -8,6 +8,7 @@
 #include "engine/generated/gen/flipgen.h"
 
 int main(int argc, char** argv) {
+  LetOversizedWritesFail();
   if (argc != 2) {
     std::fprintf(stderr, "usage: genflips <folder>\n");
     return 2;
