@@ -166,6 +166,9 @@ class CKavlindView : public platform::FormView {
   void RepaintChanged();
   // Binds the handlers of the menus, keys, toolbar and form.
   void BindCommands();
+  // Ends set-up mode: board clicks play again, the analysis list is back in
+  // the panel's place. The edited position is left to the caller.
+  void CloseSetupPanel();
 
   // The pictures a paint copies.
   platform::Bitmap m_tile, m_cursorGround, m_blackDisc, m_whiteDisc;

@@ -4,9 +4,12 @@
 // when the user lets the engine move, with g_batchMode telling the driver
 // and the engine that these are batch games. The searches pump messages, so
 // Break thinking reaches the run while it plays: it ends the search in
-// progress at once and the run after the game in progress. A run ends as
-// New ends: the standard start shown, and the form's search settings in
-// force again instead of the run's.
+// progress at once and the run after the game in progress; every game also
+// ends with a pump of its own, so that a game in which nothing was searched
+// cannot keep a stop or a close from the run. A run started with the set-up
+// panel open leaves set-up first, and plays from the standard start as New
+// does. A run ends as New ends: the standard start shown, and the form's
+// search settings in force again instead of the run's.
 #include <algorithm>
 #include <cstdio>
 
@@ -63,6 +66,7 @@ void CKavlindView::OnAutoplayEndgameEval() {
 
 void CKavlindView::RunAutoplay() {
   CommandScope running;
+  CloseSetupPanel();
   CLogika& e = theEngine;
   const AutoplaySettings& s = e.m_autoplay;
   e.m_autoplayParity = 0;
@@ -75,7 +79,7 @@ void CKavlindView::RunAutoplay() {
 
   char text[96];
   for (int n = 1;; ++n) {
-    if (FileRewrite ph = FileRewrite::InDataFolder("ph.txt")) {
+    if (FileRewrite ph = FileRewrite::InDataFolder("ph.txt", FileRewrite::kUnsynced)) {
       std::fprintf(ph.File(), "%d", n);
       ph.Commit();
     }
@@ -109,6 +113,7 @@ void CKavlindView::RunAutoplay() {
     if (s.getPositions != 0 && m_cislotahu <= e.m_exactEmpties) e.SaveGameToAutoplay();
     results.Commit();
 
+    PumpMessagesAndUpdateStatus();
     if (m_stopBatch) break;
     e.m_autoplayParity = 1 - e.m_autoplayParity;
     if (s.getPositions != 0) {
@@ -130,6 +135,7 @@ void CKavlindView::RunAutoplay() {
 void CKavlindView::RunEndgameSet() {
   if (g_thinking == 1) return;
   CommandScope running;
+  CloseSetupPanel();
   CLogika& e = theEngine;
   char name[32];
   std::snprintf(name, sizeof name, "FFO100_K%d.txt", e.m_wldEmpties);
@@ -144,9 +150,10 @@ void CKavlindView::RunEndgameSet() {
       if (m_cislotahu > e.m_wldEmpties) HandleMove(0, 0, 1);
     e.BoardToText(line);
     if (f) TextPrintf(f, "%s\n", line);
+    PumpMessagesAndUpdateStatus();
     if (m_stopBatch) break;
   }
-  out.Commit();
+  out.CommitOrReport();
   OnNewGame();
 }
 

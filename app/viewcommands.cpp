@@ -239,6 +239,8 @@ void CKavlindView::OnSetupPosition() {
   Controls().SetCheck(kCtlDiscBlack, 1);
   Controls().SetCheck(kCtlDiscWhite, 0);
   Controls().SetCheck(kCtlDiscNone, 0);
+  // The edits and Finish setup read the side to move from the box.
+  Controls().SetCheck(kCtlBlackToMove, 1 - theEngine.m_viewSideToMove);
   ShowSetupPanel(1);
 }
 
@@ -254,14 +256,18 @@ void CKavlindView::OnClearBoard() {
   m_setupColour = colour;
 }
 
-void CKavlindView::OnFinishSetup() {
-  if (g_thinking == 1) return;
+void CKavlindView::CloseSetupPanel() {
   g_setupMode = 0;
   m_setupColour = 0;
   Controls().SetCheck(kCtlDiscBlack, 1);
   Controls().SetCheck(kCtlDiscWhite, 0);
   Controls().SetCheck(kCtlDiscNone, 0);
   ShowSetupPanel(0);
+}
+
+void CKavlindView::OnFinishSetup() {
+  if (g_thinking == 1) return;
+  CloseSetupPanel();
   theEngine.ApplyEditedPosition(1 - Controls().Check(kCtlBlackToMove));
   // The box may have changed after the last edit: the hints and the side mark
   // follow the side now to move.

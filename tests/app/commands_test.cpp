@@ -787,6 +787,25 @@ TEST_F(CommandsTest, SetupClearAndFinishWithBlackToMoveCleared) {
   EXPECT_EQ(edited.cell[7][7], 2);
 }
 
+// Setup position puts the side to move into the "Black to move" box, which
+// the edits and Finish setup read: an edit keeps the side to move, whatever
+// the box said before (cleared at start-up, with Black to move).
+TEST_F(CommandsTest, SetupPositionShowsTheSideToMoveInItsBox) {
+  for (const int white : {0, 1}) {
+    Menu(kCmdNewGame);
+    if (white == 1) Click(6, 4, Qt::RightButton);  // F5, no answer
+    ASSERT_EQ(m_naradeB, white);
+    C().SetCheck(kCtlBlackToMove, white);  // the box says the other side
+    Menu(kCmdSetupPosition);
+    EXPECT_EQ(C().Check(kCtlBlackToMove), 1 - white) << white;
+    Click(1, 1);
+    EXPECT_EQ(m_naradeB, white) << white;
+    EXPECT_EQ(theEngine.m_viewSideToMove, white) << white;
+    ClickControl(kCtlFinishSetup);
+    EXPECT_EQ(m_naradeB, white) << white;
+  }
+}
+
 TEST_F(CommandsTest, ActivateThinkingInSetupModeEditsA1) {
   Menu(kCmdSetupPosition);
   ClickControl(kCtlDiscWhite);

@@ -578,6 +578,62 @@ TEST_F(SelfPlayTest, EndgameSetStopsAfterTheGameInWhichBreakThinkingCame) {
   EXPECT_LE(FromLine(lines.back()).Empties(), 8);
 }
 
+// Started while the set-up panel is open, each run leaves set-up first and
+// plays real games from the standard start, so its searches pump and Break
+// thinking ends it; afterwards the panel is closed and the board shows the
+// standard start.
+TEST_F(SelfPlayTest, ARunStartedInSetUpLeavesSetUpAndPlays) {
+  Watchdog watchdog(300);  // a run that never pumps would hang the test
+  struct Case {
+    const char* name;
+    int command;
+  };
+  for (const Case& c :
+       {Case{"Get positions", kCmdAutoplayGetPositions},
+        Case{"Compare versions", kCmdAutoplayCompareVersions},
+        Case{"Endgame eval", kCmdAutoplayEndgameEval}, Case{"Endgame set", kCmdEndgameSet}}) {
+    Menu(kCmdNewGame);
+    FixedDepth(1, 8, 8);
+    Menu(kCmdSetupPosition);
+    Click(1, 8);  // a Black disc on A1
+    ASSERT_EQ(g_setupMode, 1) << c.name;
+    int pumps = 0, searching = 0;
+    {
+      PumpSpy spy([&](int) {
+        if (g_thinking == 1) ++searching;
+        if (++pumps == 30) Menu(kCmdBreakThinking);
+      });
+      Menu(c.command);
+    }
+    EXPECT_GT(searching, 0) << c.name;
+    EXPECT_EQ(g_setupMode, 0) << c.name;
+    EXPECT_TRUE(View()->Controls().Control(kCtlFinishSetup)->isHidden()) << c.name;
+    EXPECT_FALSE(View()->m_analysisList->isHidden()) << c.name;
+    EXPECT_TRUE(RefBoard::FromEngine() == RefBoard::Start()) << c.name;
+    EXPECT_TRUE(ShowsTheEnginesPosition()) << c.name;
+  }
+  for (const std::string& line : Lines("FFO100_K8.txt"))
+    EXPECT_LE(FromLine(line).Empties(), 8) << line;
+}
+
+// An endgame set that cannot be written says so on standard error, naming
+// the file.
+TEST_F(SelfPlayTest, AnEndgameSetThatCannotBeWrittenSaysSo) {
+  FixedDepth(1, 8, 8);
+  ASSERT_EQ(mkdir(dir_.File("FFO100_K8.txt").c_str(), 0755), 0);
+  std::string said;
+  {
+    StderrCapture capture;
+    PumpSpy spy([&](int calls) {
+      if (calls == 30) Menu(kCmdBreakThinking);
+    });
+    Menu(kCmdEndgameSet);
+    said = capture.Text();
+  }
+  EXPECT_NE(said.find("cannot write " + dir_.File("FFO100_K8.txt")), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
 TEST_F(SelfPlayTest, SaveBinAndLoadBin) {
   FixedDepth(2, 4, 2);
   // Save bin: one record with result 30, appended in the program folder.

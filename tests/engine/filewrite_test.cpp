@@ -63,37 +63,6 @@ namespace {
 
 CLogika& E() { return theEngine; }
 
-// Standard error read through a pipe, which no file-size limit cuts short.
-class StderrCapture {
- public:
-  StderrCapture() {
-    std::fflush(stderr);
-    saved_ = dup(2);
-    if (pipe(pipe_) != 0 || dup2(pipe_[1], 2) < 0) ADD_FAILURE() << "no pipe";
-    close(pipe_[1]);
-  }
-  ~StderrCapture() { Restore(); }
-  // What was written so far (at most the pipe's room); ends the capture.
-  std::string Text() {
-    Restore();
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    return text;
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, 2);
-    close(saved_);
-    saved_ = -1;
-  }
-  int saved_ = -1;
-  int pipe_[2] = {-1, -1};
-};
-
 mode_t Bits(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;

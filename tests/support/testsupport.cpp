@@ -139,6 +139,34 @@ Watchdog::Watchdog(unsigned seconds) {
 
 Watchdog::~Watchdog() { alarm(0); }
 
+StderrCapture::StderrCapture() {
+  std::fflush(stderr);
+  saved_ = dup(2);
+  if (pipe(pipe_) != 0 || dup2(pipe_[1], 2) < 0) ADD_FAILURE() << "no pipe for standard error";
+  close(pipe_[1]);
+}
+
+StderrCapture::~StderrCapture() {
+  Restore();
+  close(pipe_[0]);
+}
+
+std::string StderrCapture::Text() {
+  Restore();
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+void StderrCapture::Restore() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, 2);
+  close(saved_);
+  saved_ = -1;
+}
+
 bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }
 
 bool IsFifo(const std::string& path) {

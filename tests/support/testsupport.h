@@ -89,6 +89,23 @@ class Watchdog {
   ~Watchdog();
 };
 
+// While it lives, standard error goes into a pipe, which no file-size limit
+// cuts short.
+class StderrCapture {
+ public:
+  StderrCapture();
+  ~StderrCapture();
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+  // What was written so far (at most the pipe's room); ends the capture.
+  std::string Text();
+
+ private:
+  void Restore();
+  int saved_ = -1;
+  int pipe_[2] = {-1, -1};
+};
+
 // A named pipe at `path`; false when it could not be made.
 bool MakeFifo(const std::string& path);
 bool IsFifo(const std::string& path);  // not following a symbolic link
