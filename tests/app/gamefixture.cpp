@@ -24,12 +24,14 @@
 namespace {
 
 std::function<void(int)> g_spyAction;
+PumpSpy::Order g_spyOrder;
 int g_spyCalls;
 
 void SpyPump() {
   const int call = g_spyCalls++;
-  if (g_spyAction) g_spyAction(call);
+  if (g_spyAction && g_spyOrder == PumpSpy::kBeforePump) g_spyAction(call);
   PumpWindowMessagesAndUpdateStatus();
+  if (g_spyAction && g_spyOrder == PumpSpy::kAfterPump) g_spyAction(call);
 }
 
 void NoSleep(int) {}
@@ -48,8 +50,9 @@ std::string PositionLine(const RefBoard& board) {
   return line + (board.side == 1 ? " O" : " X");
 }
 
-PumpSpy::PumpSpy(std::function<void(int)> action) {
+PumpSpy::PumpSpy(std::function<void(int)> action, Order order) {
   g_spyAction = std::move(action);
+  g_spyOrder = order;
   g_spyCalls = 0;
   HostHooks hooks;
   hooks.pump = SpyPump;

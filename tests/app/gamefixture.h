@@ -21,16 +21,18 @@ QPoint SquareCentre(int x, int y);
 // row, then " X" or " O".
 std::string PositionLine(const RefBoard& board);
 
-// While it lives, every call of the engine's pump first runs `action` with
-// the number of the call (0 first), then the window's own pump; the pause
-// loop's wait returns at once.
 // White to move with exactly one move (F5); then Black cannot move while
 // White can (H5), and after that the game is over.
 RefBoard MustPassPosition();
 
+// While it lives, every call of the engine's pump runs `action` with the
+// number of the call (0 first) and the window's own pump; the pause loop's
+// wait returns at once. The action runs first, as input the window's pump
+// then delivers, or last, as a request the window's pump has not seen.
 class PumpSpy {
  public:
-  explicit PumpSpy(std::function<void(int)> action);
+  enum Order { kBeforePump, kAfterPump };
+  explicit PumpSpy(std::function<void(int)> action, Order order = kBeforePump);
   ~PumpSpy();
   int calls() const;
 };

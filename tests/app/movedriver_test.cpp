@@ -863,6 +863,93 @@ TEST_F(SearchTest, ClosingTheWindowStopsTheSearchThenCloses) {
   EXPECT_FALSE(Frame()->isVisible());
 }
 
+// A close request during the endgame driver is the user's stop: the driver
+// ends in the stage it came in, whether the frame took the request during
+// the estimate or the passes, or the request was already waiting when the
+// search began (Think clears the last stop; the pump raises it again). Each
+// request comes after the window's pump has run: one that the pump delivers
+// is raised again by the same pump, which would hide a handler that does not
+// stop the search itself.
+TEST_F(SearchTest, AClosingRequestEndsTheEndgameDriverInItsStage) {
+  struct Case {
+    const char* stage;
+    bool (*when)();  // the pump the request comes at
+    bool inPasses;
+  } cases[] = {
+      // The pump after the user's disc, before the engine starts.
+      {"waiting when the search begins", [] { return g_thinking == 0; }, false},
+      {"the estimate",
+       [] {
+         const CLogika& e = theEngine;
+         return g_thinking == 1 && e.m_pocetpozic > 0 && e.m_endgameSearch == 1 &&
+                e.m_endgameMode == 0;
+       },
+       false},
+      {"the passes",
+       [] { return g_thinking == 1 && theEngine.m_pocetpozic > 0 && theEngine.m_endgameMode == 1; },
+       true},
+  };
+  // An exact solve at 17 empties for the engine, with more than one answer
+  // (a single one is played without a search).
+  std::mt19937 rng(31);
+  RefBoard start;
+  for (;;) {
+    start = RandomGamePosition(rng, 18);
+    if (start.Empties() != 18 || !start.HasMove()) continue;
+    RefBoard after = start;
+    after.Play(start.Moves()[0].first, start.Moves()[0].second);
+    if (after.Moves().size() >= 2) break;
+  }
+  for (const Case& c : cases) {
+    if (&c != cases) {
+      // The last case closed the window; another one starts.
+      theApp.ExitInstance();
+      ASSERT_TRUE(Start()) << c.stage;
+      ASSERT_EQ(theEngine.m_useBook, 0);
+    }
+    FixedDepth(4, 20, 18);
+    OpenPosition(start);
+    theEngine.m_checkInterval = 50;
+    bool closed = false;
+    int pollsAfter = 0, levelAtClose = -1;
+    uint64_t nodesAtClose = 0;
+    {
+      PumpSpy spy(
+          [&](int) {
+            const CLogika& e = theEngine;
+            if (closed) {
+              if (g_thinking == 1 && e.m_pocetpozic > 0) ++pollsAfter;
+              return;
+            }
+            if (!c.when()) return;
+            Frame()->close();
+            closed = true;
+            levelAtClose = e.m_selectivity;
+            nodesAtClose = g_thinking == 1 ? e.m_pocetpozic : 0;
+          },
+          PumpSpy::kAfterPump);
+      const auto [x, y] = start.Moves()[0];
+      Click(x + 1, y + 1);
+    }
+    ASSERT_TRUE(closed) << c.stage;
+    const CLogika& e = theEngine;
+    EXPECT_EQ(pollsAfter, 0) << c.stage << ", " << e.m_pocetpozic - nodesAtClose
+                             << " nodes after the close";
+    EXPECT_EQ(e.m_endgameMode, c.inPasses ? 1 : 0) << c.stage << ": passes after the close";
+    if (c.inPasses) {
+      EXPECT_EQ(e.m_selectivity, levelAtClose) << c.stage << ": a further pass";
+    }
+    EXPECT_EQ(e.m_endgameSearch, 0) << c.stage << ": a stopped solve proves nothing";
+    // The engine's answer was played, and the window closes from the event
+    // loop.
+    EXPECT_EQ(m_cislotahu, 16) << c.stage;
+    EXPECT_TRUE(Boxes().empty()) << c.stage;
+    EXPECT_TRUE(Frame()->isVisible()) << c.stage;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Frame()->isVisible()) << c.stage;
+  }
+}
+
 TEST_F(SearchTest, ClosingBetweenSearchesClosesAtOnce) {
   Frame()->close();
   EXPECT_FALSE(Frame()->isVisible());
