@@ -39,7 +39,7 @@ int SquareValue(int x, int y) {
 int KurnikPixelX(int col) { return col * g_kurnikCell + g_kurnikX0 - Inset(); }
 int KurnikPixelY(int row) { return row * g_kurnikCell + g_kurnikY0 - Inset(); }
 
-void KurnikCaptureBoard() {
+bool KurnikCaptureBoard() {
   const double s = g_kurnikScale;
   g_kurnikCell = static_cast<int>(53 * s);
   g_kurnikX0 = static_cast<int>(26 * s);
@@ -59,7 +59,7 @@ void KurnikCaptureBoard() {
     }
   line[64] = ' ';
   line[65] = g_kurnikCapture[0] == 1 ? 'X' : 'O';
-  RewriteFile(kKurnikFile, std::string(line, sizeof line));
+  return RewriteFile(kKurnikFile, std::string(line, sizeof line));
 }
 
 void CKavlindView::OnKurnik() {
@@ -81,7 +81,9 @@ void CKavlindView::KurnikPoll() {
   // While the set-up panel is open the board is the user's: the capture
   // waits, unhandled, for the panel to close.
   if (g_setupMode != 0) return;
-  KurnikCaptureBoard();
+  // A capture that did not reach the file stays unhandled too: loading the
+  // file would bring back an older board, or none.
+  if (!KurnikCaptureBoard()) return;
   if (std::equal(g_kurnikCapture, g_kurnikCapture + 81, g_kurnikPrevCapture)) return;
   std::copy(g_kurnikCapture, g_kurnikCapture + 81, g_kurnikPrevCapture);
 

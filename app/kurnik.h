@@ -21,9 +21,9 @@ extern int g_kurnikCell, g_kurnikX0, g_kurnikY0;
 // " X" or " O" for the side to move.
 inline constexpr char kKurnikFile[] = "kurnik.txt";
 
-// Takes one capture at g_kurnikScale and writes the capture file (a file that
-// cannot be created leaves the old one).
-void KurnikCaptureBoard();
+// Takes one capture at g_kurnikScale and writes the capture file; false when
+// the file could not be written (an old one then stays as it was).
+bool KurnikCaptureBoard();
 
 // The screen pixel sampled for square (col, row) of the last capture's
 // geometry; the pointer is put on the same pixel.

@@ -1,6 +1,7 @@
 // The screen link on a real X server, run under a fresh virtual one
-// (xvfb.sh), once at the toolkit's scale 1 and once at scale 2: the screen
-// service's pixel reads and pointer moves in the screen's device pixels; a
+// (xvfb.sh), at the toolkit's scales 1, 2, 3 and 1.5 (the last two do not
+// divide the screen): the screen service's pixel reads and pointer moves in
+// the screen's device pixels, every one of the screen's and none beyond; a
 // window of the test shows the service's board where the link reads it, at
 // both of the link's scales; one poll reads the real screen, writes and loads
 // the capture file, lets the engine move and puts the real pointer on the
@@ -60,14 +61,15 @@ QPoint PointerOnTheXServer() {
 }
 
 // A borderless window at the screen's top left, above every other window,
-// showing one picture, a pixel of it on each device pixel.
+// at least `size` device pixels large, showing one picture, a pixel of it on
+// each device pixel.
 class ServiceBoardWindow : public QWidget {
  public:
-  ServiceBoardWindow()
+  explicit ServiceBoardWindow(QSize size)
       : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                              Qt::WindowStaysOnTopHint) {
     const double r = Ratio();
-    setGeometry(0, 0, qCeil(kBoardWindow.width() / r), qCeil(kBoardWindow.height() / r));
+    setGeometry(0, 0, qCeil(size.width() / r), qCeil(size.height() / r));
   }
   QImage picture;
 
@@ -87,11 +89,12 @@ class KurnikScreenTest : public KurnikTest {
         << "these tests read a real X screen; run them through xvfb.sh";
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
     ASSERT_EQ(Ratio(), asked.isEmpty() ? 1.0 : asked.toDouble());
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size() * Ratio(), kScreenPixels);
+    // The toolkit rounds the screen's size to whole logical pixels.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), kScreenPixels / Ratio());
     KurnikTest::SetUp();
     // The program's own window beside the service's board.
     Frame()->move(qCeil(kBoardWindow.width() / Ratio()) + 20, 0);
-    board_ = std::make_unique<ServiceBoardWindow>();
+    board_ = std::make_unique<ServiceBoardWindow>(kBoardWindow);
     board_->show();
     board_->raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(board_.get()));
@@ -113,19 +116,25 @@ class KurnikScreenTest : public KurnikTest {
 
   unsigned NextMarker() { return 0x102030u + static_cast<unsigned>(++pictures_); }
 
-  // Paints `picture`, whose first and last pixels are `marker`, and waits
-  // until the screen shows it.
+  // Paints `picture`, whose first and last pixels are `marker`, on the
+  // board window and waits until the screen shows it.
   void ShowPicture(const QImage& picture, unsigned marker) {
-    board_->picture = picture;
-    board_->update();
+    ShowPicture(board_.get(), picture, marker, QPoint(0, 0),
+                QPoint(picture.width() - 1, picture.height() - 1));
+  }
+  // The same on `window`, with `marker` at `first` and `last`.
+  void ShowPicture(ServiceBoardWindow* window, const QImage& picture, unsigned marker, QPoint first,
+                   QPoint last) {
+    window->picture = picture;
+    window->update();
     QElapsedTimer waited;
     waited.start();
-    auto shows = [marker](int x, int y) {
+    auto shows = [marker](QPoint p) {
       unsigned rgb = 0;
-      return platform::ReadScreenPixel(x, y, &rgb) && rgb == marker;
+      return platform::ReadScreenPixel(p.x(), p.y(), &rgb) && rgb == marker;
     };
-    while (!shows(0, 0) || !shows(kBoardWindow.width() - 1, kBoardWindow.height() - 1)) {
-      ASSERT_LT(waited.elapsed(), 10000) << "the screen never showed the board";
+    while (!shows(first) || !shows(last)) {
+      ASSERT_LT(waited.elapsed(), 10000) << "the screen never showed the picture";
       QTest::qWait(20);
     }
   }
@@ -176,6 +185,38 @@ TEST_F(KurnikScreenTest, PixelReadsAreInDevicePixels) {
   const int w = kScreenPixels.width(), h = kScreenPixels.height();
   for (const QPoint& p : {QPoint(w, 100), QPoint(100, h), QPoint(-1, 0), QPoint(0, -1)})
     EXPECT_FALSE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+}
+
+// The first and the last device pixel of each axis read what the screen
+// shows there and one beyond reads nothing, also at a scale that does not
+// divide the screen, whose last logical pixels then end before or after it.
+TEST_F(KurnikScreenTest, EveryDevicePixelOfTheScreenReadsAndNoneBeyond) {
+  ServiceBoardWindow whole(kScreenPixels);
+  whole.show();
+  whole.raise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&whole));
+  const int w = kScreenPixels.width(), h = kScreenPixels.height();
+  // The markers leave the edges to the pattern.
+  const unsigned marker = NextMarker();
+  QImage pattern(kScreenPixels, QImage::Format_RGB32);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) pattern.setPixel(x, y, PatternColour(x, y));
+  pattern.setPixel(1, 1, marker);
+  pattern.setPixel(w - 2, h - 2, marker);
+  ShowPicture(&whole, pattern, marker, QPoint(1, 1), QPoint(w - 2, h - 2));
+  for (const QPoint& p :
+       {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(w / 2, 0),
+        QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
+    unsigned rgb = 0;
+    EXPECT_TRUE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+    EXPECT_EQ(rgb, PatternColour(p.x(), p.y())) << p.x() << "," << p.y();
+  }
+  for (const QPoint& p :
+       {QPoint(w, 0), QPoint(w, h - 1), QPoint(0, h), QPoint(w - 1, h), QPoint(w, h), QPoint(-1, 0),
+        QPoint(0, -1), QPoint(-1, h - 1), QPoint(w - 1, -1)}) {
+    unsigned rgb = 0;
+    EXPECT_FALSE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+  }
 }
 
 TEST_F(KurnikScreenTest, ThePointerGoesToTheDevicePixel) {

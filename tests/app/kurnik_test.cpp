@@ -2,13 +2,18 @@
 // capture on a recording fake screen (exact pixels, file bytes, both scales),
 // the poll's move-driver road (no notices, no second think after the user's
 // pass, no move), the busy guard against ticks during its own think, its
-// rest while the set-up panel is open, the timer that drives it, and the
-// real screen service where the session has no screen to read. The capture
-// of a painted board on a real X server is in kurnik_screen_test.cpp.
+// rest while the set-up panel is open or the capture file cannot be
+// written, the timer that drives it, and the real screen service where the
+// session has no screen to read. The capture of a painted board on a real X
+// server is in kurnik_screen_test.cpp.
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "app/kavlindview.h"
@@ -38,6 +43,43 @@ class KurnikLinkTest : public KurnikTest {
     SetLinkBox(s.boxState);
     SetSideBox(board.side == 0 ? 1 : 0);
   }
+  // Polls `board` while the capture file cannot be written (files no longer
+  // than `room` bytes, when not 0): the poll ends at the capture, nothing
+  // loaded, no think, no pointer, no notice, the capture not handled. Then
+  // `clear` makes the file writable, and the next poll acts on the capture.
+  void ExpectCaptureWaitsForItsFile(const RefBoard& board, size_t room,
+                                    const std::function<void()>& clear) {
+    std::fill(g_kurnikPrevCapture, g_kurnikPrevCapture + 81, 0);
+    screen_.reads.clear();
+    screen_.pointer.clear();
+    Show(board, LinkScales()[0]);
+    const RefBoard before = Board();
+    const std::string game = theEngine.m_gameRecord.board;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (room) limit.emplace(room);
+      View()->KurnikPoll();
+    }
+    EXPECT_EQ(screen_.reads.size(), 64u);
+    EXPECT_TRUE(Board() == before);
+    EXPECT_EQ(std::string(theEngine.m_gameRecord.board), game);
+    EXPECT_TRUE(screen_.pointer.empty());
+    EXPECT_TRUE(
+        std::all_of(g_kurnikPrevCapture, g_kurnikPrevCapture + 81, [](int v) { return v == 0; }));
+    EXPECT_TRUE(messages_.boxes.empty());
+
+    clear();
+    View()->KurnikPoll();
+    EXPECT_EQ(CaptureFile(), PositionLine(board));
+    const int move = theEngine.m_selectedMove;
+    RefBoard after = board;
+    ASSERT_TRUE(after.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
+    after.Play(move / 10 - 1, move % 10 - 1);
+    EXPECT_TRUE(Board() == after);
+    ASSERT_EQ(screen_.pointer.size(), 1u);
+    EXPECT_EQ(screen_.pointer[0], SampledPixel(LinkScales()[0], move / 10, move % 10));
+  }
+
   FakeScreen screen_;
 };
 
@@ -69,7 +111,7 @@ TEST_F(KurnikLinkTest, CaptureReadsTheSampledPixelsAndWritesThePositionLine) {
       const RefBoard board = BusyPosition(10 + side, side);
       Show(board, s);
       screen_.reads.clear();
-      KurnikCaptureBoard();
+      EXPECT_TRUE(KurnikCaptureBoard());
       EXPECT_EQ(g_kurnikCell, s.cell);
       EXPECT_EQ(g_kurnikX0, s.x0);
       EXPECT_EQ(g_kurnikY0, s.y0);
@@ -281,36 +323,76 @@ TEST_F(KurnikLinkTest, RealScreenWithoutCaptureGivesAnEmptyBoard) {
   EXPECT_TRUE(std::all_of(g_kurnikCapture + 1, g_kurnikCapture + 81, [](int v) { return v == 0; }));
 }
 
-// "kurnik.txt" that cannot be created (here a link into a missing folder)
-// is left as it is; the poll then thinks on the game it has.
-TEST_F(KurnikLinkTest, CaptureFileThatCannotBeCreatedIsLeftAlone) {
+// Every way "kurnik.txt" can fail to take the capture; whatever is in its
+// place stays as it was, and the capture waits for a poll that can write it.
+TEST_F(KurnikLinkTest, CaptureThatCannotBeWrittenEndsThePollUnhandled) {
   namespace fs = std::filesystem;
-  fs::create_symlink("missing-folder/kurnik.txt", kKurnikFile);
-  Show(BusyPosition(8, 0), LinkScales()[0]);
-  RefBoard start = RefBoard::Start();
-  View()->KurnikPoll();
-  EXPECT_TRUE(fs::is_symlink(kKurnikFile));
-  EXPECT_FALSE(fs::exists("missing-folder"));
-  const int move = theEngine.m_selectedMove;
-  ASSERT_TRUE(start.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
-  start.Play(move / 10 - 1, move % 10 - 1);
-  EXPECT_TRUE(Board() == start);
-  ASSERT_EQ(screen_.pointer.size(), 1u);
+  Watchdog watchdog(60);
+  // An older capture of another board.
+  const std::string old = PositionLine(BusyPosition(4, 0));
+  struct Case {
+    const char* name;
+    std::function<bool()> make;
+    std::function<bool()> unchanged;
+    size_t room;  // bytes a file may grow to; 0: no limit
+  };
+  const Case cases[] = {
+      {"a link into a missing folder",
+       [] {
+         fs::create_symlink("missing-folder/kurnik.txt", kKurnikFile);
+         return true;
+       },
+       [] { return fs::is_symlink(kKurnikFile) && !fs::exists("missing-folder"); }, 0},
+      {"a named pipe", [] { return MakeFifo(kKurnikFile); }, [] { return IsFifo(kKurnikFile); }, 0},
+      {"a folder", [] { return fs::create_directory(kKurnikFile); },
+       [] { return fs::is_directory(kKurnikFile) && fs::is_empty(kKurnikFile); }, 0},
+      {"a full disk",
+       [&] {
+         WriteWholeFile(kKurnikFile, old);
+         return CaptureFile() == old;
+       },
+       [&] { return CaptureFile() == old; }, 1},
+  };
+  int seed = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(kKurnikFile);  // the last case's capture
+    ASSERT_TRUE(c.make());
+    ExpectCaptureWaitsForItsFile(BusyPosition(++seed, 0), c.room, [&] {
+      EXPECT_TRUE(c.unchanged());
+      fs::remove_all(kKurnikFile);
+    });
+  }
 }
 
-// A named pipe in the capture file's place is left as it is, at once; the
-// poll then thinks on the game it has.
-TEST_F(KurnikLinkTest, CaptureFileThatIsANamedPipeIsLeftAlone) {
-  Watchdog watchdog(60);
-  ASSERT_TRUE(MakeFifo(kKurnikFile));
-  Show(BusyPosition(8, 0), LinkScales()[0]);
-  RefBoard start = RefBoard::Start();
-  View()->KurnikPoll();
-  EXPECT_TRUE(IsFifo(kKurnikFile));
-  const int move = theEngine.m_selectedMove;
-  ASSERT_TRUE(start.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
-  start.Play(move / 10 - 1, move % 10 - 1);
-  EXPECT_TRUE(Board() == start);
+// The same for a folder without write permission, the capture file a link
+// into it; skipped for a user that permission bits do not stop (root).
+TEST_F(KurnikLinkTest, CaptureIntoAReadOnlyFolderEndsThePollUnhandled) {
+  namespace fs = std::filesystem;
+  // Made writable again and removed, also when a run before left it behind.
+  struct Folder {
+    std::string path = "kurnik-read-only";
+    Folder() { Remove(); }
+    ~Folder() { Remove(); }
+    void Remove() {
+      std::error_code error;
+      fs::permissions(path, fs::perms::owner_all, error);
+      fs::remove_all(path, error);
+    }
+  } ro;
+  const std::string folder = ro.path;
+  const std::string old = PositionLine(BusyPosition(4, 0));
+  fs::create_directory(folder);
+  WriteWholeFile(folder + "/kurnik.txt", old);
+  fs::create_symlink(folder + "/kurnik.txt", kKurnikFile);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  if (access(folder.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user may write into a folder without write permission";
+  ExpectCaptureWaitsForItsFile(BusyPosition(31, 0), 0, [&] {
+    EXPECT_EQ(ReadWholeFile(folder + "/kurnik.txt"), old);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"kurnik.txt"});
+    fs::remove(kKurnikFile);
+  });
 }
 
 }  // namespace
