@@ -59,7 +59,8 @@ bool KurnikCaptureBoard() {
     }
   line[64] = ' ';
   line[65] = g_kurnikCapture[0] == 1 ? 'X' : 'O';
-  return RewriteFile(kKurnikFile, std::string(line, sizeof line));
+  // Written at every poll: not worth a wait for the disk.
+  return RewriteFile(kKurnikFile, std::string(line, sizeof line), FileRewrite::kUnsynced);
 }
 
 void CKavlindView::OnKurnik() {
