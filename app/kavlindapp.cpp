@@ -27,7 +27,9 @@ std::vector<std::string>& Steps() {
   return steps;
 }
 
+// Once a close waits, nothing waits for an OK before it.
 void NoticeBox(const char* text, const char* caption) {
+  if (g_pMainFrame && g_pMainFrame->ClosePending()) return;
   platform::ShowMessageBox(g_pView, text, caption);
 }
 
@@ -47,14 +49,16 @@ void SetUpToolkit(QApplication& app) {
   app.setApplicationName("Kavlind");
 }
 
-void RegisterHostHooks() {
+HostHooks ProgramHostHooks() {
   HostHooks hooks;
   hooks.pump = PumpWindowMessagesAndUpdateStatus;
   hooks.invalidate = InvalidateMainFrame;
   hooks.notice = NoticeBox;
   hooks.sleep = platform::SleepMilliseconds;
-  SetHostHooks(hooks);
+  return hooks;
 }
+
+void RegisterHostHooks() { SetHostHooks(ProgramHostHooks()); }
 
 bool CKavlindApp::InitInstance(const std::vector<std::string>& args) {
   NoteStartupStep("CKavlindApp::InitInstance");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/hostlink.h"
+
 class CKavlindDoc;
 class CMainFrame;
 class CKavlindView;
@@ -35,7 +37,8 @@ extern CKavlindApp theApp;
 // icons in menus. Called once after the toolkit's application is created.
 void SetUpToolkit(QApplication& app);
 
-// Registers the engine's call-backs into the window.
+// The engine's call-backs into the window, and their registration.
+HostHooks ProgramHostHooks();
 void RegisterHostHooks();
 
 // The start-up steps in the order they ran (for tests).

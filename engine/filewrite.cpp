@@ -142,16 +142,19 @@ std::string MemoryFile::Text() {
   return Close(&text) ? text : std::string();
 }
 
-FileRewrite::FileRewrite(const char* path, Durability durability) : durability_(durability) {
+FileRewrite::FileRewrite(const char* path, Durability durability)
+    : FileRewrite(path, durability, path) {}
+
+FileRewrite::FileRewrite(const char* path, Durability durability, const char* name)
+    : name_(name ? name : ""), durability_(durability) {
+  // Named in full: the current folder is where the file dialogs left it.
+  if (path && path[0] && path[0] != '/') {
+    char folder[4096];
+    if (getcwd(folder, sizeof folder)) name_ = std::string(folder) + "/" + path;
+  }
   if (!path || !path[0]) {
     error_ = ENOENT;
     return;
-  }
-  name_ = path;
-  // Named in full: the current folder is where the file dialogs left it.
-  if (path[0] != '/') {
-    char folder[4096];
-    if (getcwd(folder, sizeof folder)) name_ = std::string(folder) + "/" + path;
   }
   struct stat st;
   if (!FollowLinks(path, &target_, &st)) {
@@ -200,7 +203,8 @@ FileRewrite::FileRewrite(const char* path, Durability durability) : durability_(
 
 FileRewrite FileRewrite::InDataFolder(const char* name, Durability durability) {
   char path[256];
-  return FileRewrite(DataFilePath(name, path) ? path : nullptr, durability);
+  const bool joined = DataFilePath(name, path);
+  return FileRewrite(joined ? path : nullptr, durability, joined ? path : name);
 }
 
 FileRewrite::~FileRewrite() {

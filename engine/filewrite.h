@@ -72,6 +72,8 @@ class FileRewrite {
   bool CommitOrReport();
 
  private:
+  // `name` is what a message calls the file.
+  FileRewrite(const char* path, Durability durability, const char* name);
   void WriteInPlace();
   bool CommitInPlace(const std::string& text);
   void Discard();

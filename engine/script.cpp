@@ -163,9 +163,12 @@ void CLogika::TuneKmobEntry(const char* path, int* entry, int from, int to, int 
   int32_t least = 1000000000;
   int first = 100000, last = -100000;
 
+  // A run the user stopped counted only part of its nodes: the tuning ends
+  // there, with the entry as it was.
   if (*bestNodes == 0) {
     LoadEndgameScript(path);
     ++m_tuningRuns;
+    if (m_userStop) return;
     *bestNodes = static_cast<int32_t>(static_cast<uint32_t>(m_pocetpozic));
   }
 
@@ -174,6 +177,10 @@ void CLogika::TuneKmobEntry(const char* path, int* entry, int from, int to, int 
     *entry = static_cast<int>(v);
     LoadEndgameScript(path);
     ++m_tuningRuns;
+    if (m_userStop) {
+      *entry = saved;
+      return;
+    }
     const int64_t n = m_pocetpozic;
     if (n < least) {
       least = static_cast<int32_t>(static_cast<uint32_t>(n));

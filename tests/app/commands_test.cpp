@@ -423,6 +423,26 @@ TEST_F(DeveloperTest, EndgameTuningRepeatsTheScriptWithThinkingSet) {
   EXPECT_EQ(messages_.boxes[0].text, "6");
 }
 
+// Closing the window during the tuning ends it after the run in progress,
+// with no notice waiting for an OK; the window then closes.
+TEST_F(DeveloperTest, ClosingTheWindowDuringTheTuningEndsItThenCloses) {
+  ScratchDir dir;
+  std::vector<int> results;
+  dir.Write("tune.ffo", Script(2, 6, &results));
+  files_.answers.push_back(dir.File("tune.ffo"));
+  {
+    PumpSpy spy([&](int call) {
+      if (call == 0) Frame()->close();
+    });
+    Menu(kCmdEndgameTuning);
+  }
+  EXPECT_EQ(theEngine.m_tuningRuns, 1);
+  EXPECT_TRUE(messages_.boxes.empty());
+  EXPECT_TRUE(Frame()->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Frame()->isVisible());
+}
+
 TEST_F(CommandsTest, CtrlNDoesNothingWhileNewStartsAGame) {
   Click(6, 4, Qt::RightButton);
   const RefBoard played = Board();

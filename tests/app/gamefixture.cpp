@@ -54,12 +54,8 @@ PumpSpy::PumpSpy(std::function<void(int)> action, Order order) {
   g_spyAction = std::move(action);
   g_spyOrder = order;
   g_spyCalls = 0;
-  HostHooks hooks;
+  HostHooks hooks = ProgramHostHooks();
   hooks.pump = SpyPump;
-  hooks.invalidate = InvalidateMainFrame;
-  hooks.notice = [](const char* text, const char* caption) {
-    platform::ShowMessageBox(g_pView, text, caption);
-  };
   hooks.sleep = NoSleep;
   SetHostHooks(hooks);
 }

@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
   WorkInProcessFolder();
   theEngine.LoadSettings();
   theEngine.NewGame();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  BackToProcessFolder();
+  return result;
 }

@@ -574,6 +574,41 @@ TEST_P(TuningTest, EndgameTuningMakesSixRunsListsTheTableAndTellsTheCount) {
   EXPECT_EQ(RecordedNotices()[0].text, "6");
 }
 
+// The run in which the user stops the tuning.
+int g_stopIn;
+
+// A stop from the user ends the tuning after the run it came in: that run's
+// count is only part of one, so the entry keeps its value and nothing is
+// listed; the tuning's end still tells the count.
+TEST_P(TuningTest, AUsersStopEndsTheTuningWithTheEntryAsItWas) {
+  for (const int stopIn : {1, 3}) {
+    std::filesystem::remove(dir_.File("end_best.txt"));
+    g_extra = {{140, 50}, {90, 0}};
+    kmob[17] = 140;
+    e_.m_tuningRuns = 0;
+    g_stopIn = stopIn;
+    HostHooks hooks;
+    hooks.pump = [] {
+      if (theEngine.m_tuningRuns == g_stopIn - 1) theEngine.RequestStop();
+      TuningPump();
+    };
+    SetHostHooks(hooks);
+    int best = 0;
+    e_.TuneKmobEntry("script.ffo", &kmob[17], 90, 130, 10, &best);
+    EXPECT_EQ(e_.m_tuningRuns, stopIn);
+    EXPECT_EQ(kmob[17], 140) << stopIn;
+    EXPECT_FALSE(dir_.Exists("end_best.txt")) << stopIn;
+    ClearRecordedNotices();
+    kmob[17] = 140;
+    e_.m_tuningRuns = 0;
+    e_.EndgameTuning("script.ffo");
+    EXPECT_EQ(e_.m_tuningRuns, stopIn);
+    EXPECT_EQ(kmob[17], 140) << stopIn;
+    ASSERT_EQ(RecordedNotices().size(), 1u);
+    EXPECT_EQ(RecordedNotices()[0].text, std::to_string(stopIn));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FlipFamilies, TuningTest, EachFlipFamily());
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 std::string Describe(const char* what, int square, uint64_t my, uint64_t opp, long long got,
                      long long want) {
   char text[256];

@@ -14,5 +14,7 @@ int main(int argc, char** argv) {
   theEngine.LoadSettings();
   theEngine.m_checkInterval = 500000;
   theEngine.NewGame();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  BackToProcessFolder();
+  return result;
 }

@@ -54,6 +54,10 @@ __attribute__((destructor)) void RemoveProcessFolder() {
 
 void WorkInProcessFolder() {
   g_processFolder = new ScratchDir;
+  BackToProcessFolder();
+}
+
+void BackToProcessFolder() {
   if (chdir(g_processFolder->path().c_str()) != 0) throw std::runtime_error("chdir failed");
   RecordBasePath();
 }

@@ -36,6 +36,9 @@ class ScratchDir {
 // program folder, for the whole process: it is removed only after the static
 // engine object has written its "kavlind.ini" there at exit.
 void WorkInProcessFolder();
+// Makes it the working folder and the program folder again, whatever the
+// tests left there: the engine's write at exit goes there.
+void BackToProcessFolder();
 
 // Makes `dir` the working directory for the guard's lifetime.
 class ChdirGuard {
