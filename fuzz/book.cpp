@@ -1,7 +1,5 @@
 // "KavBook.dat" loader against arbitrary bytes: the loaded tree must be a
 // proper tree within its capacity, and a game must walk and extend it.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/book.h"
+#include "fuzz/scratchfolder.h"
 
 namespace {
 
@@ -38,10 +37,10 @@ void CheckTree(const CBookTree& t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The data folder too, so that the settings saved at exit stay inside.
   static const std::string path = [] {
-    char dir[] = "/tmp/kavfuzz-book-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    return std::string(dir) + "/KavBook.dat";
+    UseScratchDataFolder();
+    return std::string(ScratchFolder()) + "/KavBook.dat";
   }();
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;

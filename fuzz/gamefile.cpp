@@ -1,8 +1,6 @@
 // Game-file reader against arbitrary bytes: whatever the file holds, the
 // loaded position must be whole (the four line-word arrays agree, counts and
 // the empty list follow the board) and its move list legal.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/datafile.h"
 #include "engine/logika.h"
 #include "fuzz/positioncheck.h"
+#include "fuzz/scratchfolder.h"
 
 namespace {
 
@@ -30,12 +29,10 @@ void CheckPosition() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = [] {
-    char dir[] = "/tmp/kavfuzz-game-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    std::snprintf(g_basePath, sizeof g_basePath, "%s", dir);
+    UseScratchDataFolder();
     theEngine.m_hashBits = 4;  // NewGame clears the tables at every load
     theEngine.AllocateHashTables();
-    return std::string(dir) + "/game.txt";
+    return std::string(ScratchFolder()) + "/game.txt";
   }();
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;

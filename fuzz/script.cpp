@@ -2,20 +2,19 @@
 // room and every entry holds bounded texts. Only the reading is fuzzed: a
 // run searches every position it reads, which would leave the fuzzer a few
 // inputs a second.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/logika.h"
+#include "fuzz/scratchfolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The data folder too, so that the settings saved at exit stay inside.
   static const std::string path = [] {
-    char dir[] = "/tmp/kavfuzz-script-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    return std::string(dir) + "/script.txt";
+    UseScratchDataFolder();
+    return std::string(ScratchFolder()) + "/script.txt";
   }();
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;

@@ -1,19 +1,16 @@
 // "kavlind.ini" reader against arbitrary bytes.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/datafile.h"
 #include "engine/logika.h"
+#include "fuzz/scratchfolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
     g_hashMemoryLimit = size_t{1} << 20;
-    char dir[] = "/tmp/kavfuzz-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    std::snprintf(g_basePath, sizeof g_basePath, "%s", dir);
+    UseScratchDataFolder();
     return true;
   }();
   (void)ready;

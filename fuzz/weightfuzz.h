@@ -5,8 +5,6 @@
 // parsed; whole files are slow to load under the sanitizers, hence rare.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +13,12 @@
 
 #include "engine/datafile.h"
 #include "engine/logika.h"
+#include "fuzz/scratchfolder.h"
 
 inline void UseScratchBasePath() {
   static bool ready = [] {
     g_hashMemoryLimit = size_t{1} << 20;
-    char dir[] = "/tmp/kavfuzz-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    std::snprintf(g_basePath, sizeof g_basePath, "%s", dir);
+    UseScratchDataFolder();
     return true;
   }();
   (void)ready;

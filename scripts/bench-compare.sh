@@ -2,23 +2,26 @@
 # Side-by-side speed of two kavbench builds on a shared machine: runs both,
 # alternating, several times, and prints the median of one figure for each
 # and their ratio (new / old). With -s the signature figure must agree in
-# every run of both builds.
+# every run of both builds. With -c both builds run pinned to the given
+# cores (taskset -c), the same cores for both.
 #
-#   scripts/bench-compare.sh [-n runs] [-s signature-figure] OLD NEW FIGURE ARGS...
-#   scripts/bench-compare.sh -n 5 -s midgame_signature_nodes \
-#       build-base/kavbench build/bench/kavbench midgame_nodes_per_second midgame 7 20 1
+#   scripts/bench-compare.sh [-n runs] [-s signature-figure] [-c cores] OLD NEW FIGURE ARGS...
+#   scripts/bench-compare.sh -n 5 -s midgame_signature_nodes -c 5 \
+#       build-base/build/bench/kavbench build/bench/kavbench midgame_nodes_per_second midgame 7 20 1
 set -eu
 runs=5
 sig=""
-while getopts n:s: opt; do
+cores=""
+while getopts n:s:c: opt; do
   case $opt in
     n) runs=$OPTARG ;;
     s) sig=$OPTARG ;;
+    c) cores=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 4 ] || { echo "usage: $0 [-n runs] [-s signature] OLD NEW FIGURE ARGS..." >&2; exit 2; }
+[ $# -ge 4 ] || { echo "usage: $0 [-n runs] [-s signature] [-c cores] OLD NEW FIGURE ARGS..." >&2; exit 2; }
 old=$1 new=$2 figure=$3
 shift 3
 out=$(mktemp -d)
@@ -31,7 +34,7 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
   for build in old new; do
     eval "bin=\$$build"
-    "$bin" "$@" >"$out/run" 2>&1 || { cat "$out/run"; exit 1; }
+    ${cores:+taskset -c "$cores"} "$bin" "$@" >"$out/run" 2>&1 || { cat "$out/run"; exit 1; }
     v=$(value "$figure" "$out/run")
     echo "$v" >>"$out/$build"
     if [ -n "$sig" ]; then

@@ -26,6 +26,9 @@ echo "== fuzz targets, ${FUZZ_SECONDS}s each"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKAVLIND_FUZZ=ON -DKAVLIND_APP=OFF -DKAVLIND_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j "$JOBS"
+# Each target's pid, for its scratch folder (/tmp/kavfuzz-PID-*), which it
+# removes when it ends.
+fuzzed=""
 for target in build-fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
@@ -33,8 +36,20 @@ for target in build-fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   seeds="fuzz/seeds/${name#fuzz_}"
   [ -d "$seeds" ] || seeds=""
-  (cd build-fuzz && "../$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=4096 \
-    "corpus/$name" ${seeds:+"../$seeds"} >"$name.log" 2>&1) || { tail -40 "build-fuzz/$name.log"; exit 1; }
+  (cd build-fuzz && exec "../$target" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=4096 \
+    "corpus/$name" ${seeds:+"../$seeds"} >"$name.log" 2>&1) &
+  pid=$!
+  wait "$pid" || { tail -40 "build-fuzz/$name.log"; exit 1; }
+  fuzzed="$fuzzed $name:$pid"
   echo "$name: $(grep -o 'Done [0-9]* runs' "build-fuzz/$name.log" || echo done)"
 done
+left=0
+for run in $fuzzed; do
+  for dir in /tmp/kavfuzz-"${run#*:}"-*; do
+    [ -e "$dir" ] || continue
+    echo "${run%%:*} left $dir behind"
+    left=1
+  done
+done
+[ "$left" -eq 0 ] || exit 1
 echo "== all tests passed"
