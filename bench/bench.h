@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct BenchCommand {
@@ -27,6 +28,12 @@ inline double BenchSeconds() {
 }
 
 double Median(std::vector<double> values);
+
+// A fresh folder "/tmp/<prefix>-XXXXXX" for the run's files; "" when none can
+// be made. At exit the folder the run started in is the working and program
+// folder again, where the engine's settings go as for every run, and the
+// scratch folder is removed.
+std::string MakeScratchFolder(const char* prefix);
 
 // Prints one figure: "name: value".
 void Figure(const char* name, double value, const char* format = "%.3f");

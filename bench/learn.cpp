@@ -132,12 +132,6 @@ bool Synthesize(int count) {
   return true;
 }
 
-std::string g_scratch;
-void RemoveScratch() {
-  std::error_code ignored;
-  if (!g_scratch.empty()) std::filesystem::remove_all(g_scratch, ignored);
-}
-
 // The mean errors of one set of records: before the first and the last
 // epoch, after the run, and before every tenth epoch.
 void PrintErrors(const char* prefix, const std::vector<double>& beforeEpoch, double after) {
@@ -180,10 +174,8 @@ int RunLearn(int argc, char** argv) {
 
   // The run writes "strU8.txt" and the index listing into the current
   // folder and everything else into the program's folder: both the scratch.
-  char dir[] = "/tmp/kavbench-learn-XXXXXX";
-  if (!mkdtemp(dir)) return 1;
-  g_scratch = dir;
-  std::atexit(RemoveScratch);
+  const std::string dir = MakeScratchFolder("kavbench-learn");
+  if (dir.empty()) return 1;
   const std::string here = std::filesystem::current_path().string();
   auto fromHere = [&](const std::string& f) {
     return f.empty() || f[0] == '/' ? f : here + "/" + f;
@@ -193,7 +185,7 @@ int RunLearn(int argc, char** argv) {
       std::fprintf(stderr, "kavbench learn: cannot read %s\n", f.c_str());
       return 1;
     }
-  if (chdir(dir) != 0) return 1;
+  if (chdir(dir.c_str()) != 0) return 1;
   RecordBasePath();
   mkdir("autoplay", 0755);
   std::memset(&EvalN3, 0, sizeof EvalN3);

@@ -1,8 +1,13 @@
 // kavbench front end: the registered subcommands drive the help text too.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "bench/bench.h"
+#include "engine/datafile.h"
 #include "engine/filewrite.h"
 
 namespace {
@@ -36,6 +41,24 @@ void Figure(const char* name, double value, const char* format) {
   std::printf("%s: ", name);
   std::printf(format, value);
   std::printf("\n");
+}
+
+namespace {
+std::string g_startFolder, g_scratch;
+void LeaveScratchFolder() {
+  if (chdir(g_startFolder.c_str()) == 0) RecordBasePath();
+  std::error_code ignored;
+  std::filesystem::remove_all(g_scratch, ignored);
+}
+}  // namespace
+
+std::string MakeScratchFolder(const char* prefix) {
+  std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+  if (!g_scratch.empty() || !mkdtemp(pattern.data())) return "";
+  g_startFolder = std::filesystem::current_path().string();
+  g_scratch = pattern;
+  std::atexit(LeaveScratchFolder);
+  return g_scratch;
 }
 
 void FigureInt(const char* name, long long value) { std::printf("%s: %lld\n", name, value); }

@@ -23,12 +23,6 @@
 
 namespace {
 
-std::string g_scratch;
-void RemoveScratch() {
-  std::error_code ignored;
-  if (!g_scratch.empty()) std::filesystem::remove_all(g_scratch, ignored);
-}
-
 int RunSelfPlay(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 5;
   const std::string weights = argc > 2 ? argv[2] : "random";
@@ -38,12 +32,9 @@ int RunSelfPlay(int argc, char** argv) {
   }
   if (weights == "random") FillRandomWeights(12345);
 
-  // The program folder is a scratch folder with the default settings; it
-  // goes before the engine's destructor would write its settings there.
-  char dir[] = "/tmp/kavbench-selfplay-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
-  g_scratch = dir;
-  std::atexit(RemoveScratch);
+  // The program folder is a scratch folder with the default settings.
+  const std::string dir = MakeScratchFolder("kavbench-selfplay");
+  if (dir.empty() || chdir(dir.c_str()) != 0) return 1;
   SeedRandom(1);
   GetPositionsRun run;
   if (!RunGetPositions(argv[0], games, &run)) return 1;
@@ -54,7 +45,7 @@ int RunSelfPlay(int argc, char** argv) {
     char name[32];
     std::snprintf(name, sizeof name, "autoplay%d.dat", e);
     std::error_code ignored;
-    const auto size = std::filesystem::file_size(std::string(dir) + "/" + name, ignored);
+    const auto size = std::filesystem::file_size(dir + "/" + name, ignored);
     if (!ignored) records += static_cast<long long>(size) / kAutoplayRecordSize;
   }
   std::printf("weights: %s\n", weights.c_str());

@@ -25,9 +25,9 @@ inline char g_folder[64];
 
 inline void RemoveFolder() {
   // The engine's destructor runs after this handler (theEngine was built
-  // before it was registered) and saves "kavlind.ini" into the data folder;
-  // without a data folder it writes nothing.
-  if (std::strcmp(g_basePath, g_folder) == 0) g_basePath[0] = 0;
+  // before it was registered) and saves "kavlind.ini" into the data folder:
+  // the folder the target runs in again.
+  if (std::strcmp(g_basePath, g_folder) == 0) RecordBasePath();
   std::error_code ignored;
   std::filesystem::remove_all(g_folder, ignored);
 }

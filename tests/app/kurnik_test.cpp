@@ -69,6 +69,11 @@ class KurnikLinkTest : public KurnikTest {
     EXPECT_TRUE(messages_.boxes.empty());
 
     clear();
+    ExpectThePollPlays(board, LinkScales()[0]);
+  }
+  // A poll acts on the capture of `board`: the file holds it, the engine's
+  // move is played on it and the pointer goes to the move.
+  void ExpectThePollPlays(const RefBoard& board, const LinkScale& s) {
     View()->KurnikPoll();
     EXPECT_EQ(CaptureFile(), PositionLine(board));
     const int move = theEngine.m_selectedMove;
@@ -77,7 +82,7 @@ class KurnikLinkTest : public KurnikTest {
     after.Play(move / 10 - 1, move % 10 - 1);
     EXPECT_TRUE(Board() == after);
     ASSERT_EQ(screen_.pointer.size(), 1u);
-    EXPECT_EQ(screen_.pointer[0], SampledPixel(LinkScales()[0], move / 10, move % 10));
+    EXPECT_EQ(screen_.pointer[0], SampledPixel(s, move / 10, move % 10));
   }
 
   FakeScreen screen_;
@@ -276,15 +281,7 @@ TEST_F(KurnikLinkTest, NothingWhileTheSetupPanelIsOpen) {
 
   ClickControl(kCtlFinishSetup);
   ASSERT_EQ(g_setupMode, 0);
-  View()->KurnikPoll();
-  EXPECT_EQ(CaptureFile(), PositionLine(board));
-  const int move = theEngine.m_selectedMove;
-  RefBoard after = board;
-  ASSERT_TRUE(after.IsLegal(move / 10 - 1, move % 10 - 1)) << move;
-  after.Play(move / 10 - 1, move % 10 - 1);
-  EXPECT_TRUE(Board() == after);
-  ASSERT_EQ(screen_.pointer.size(), 1u);
-  EXPECT_EQ(screen_.pointer[0], SampledPixel(s, move / 10, move % 10));
+  ExpectThePollPlays(board, s);
 }
 
 TEST_F(KurnikLinkTest, TimerPollsOnlyWhileTheLinkIsOnAndNothingThinks) {

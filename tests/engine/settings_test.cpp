@@ -151,6 +151,26 @@ TEST(Settings, UnwritableFileAtExitIsSkipped) {
   RecordBasePath();
 }
 
+// A user's own "kavlind.ini" in a start-up folder the user cannot write
+// (run as the user nobody): the settings at exit still reach it.
+TEST(Settings, TheWriteAtExitReachesTheUsersFileInAFolderOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root";
+  ScratchDir dir;
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  dir.Write("kavlind.ini", "1 17 1 120 9 26 22");
+  ASSERT_EQ(chown(dir.File("kavlind.ini").c_str(), kNobodyUid, kNobodyGid), 0);
+  const int result = RunInChild(ChildSetup::kAsNobody, [&] {
+    if (chdir(dir.path().c_str()) != 0) return 1;
+    CLogika* e = NewEngine();
+    e->HashBitsSetting(4);  // Hash tables -> 4
+    DeleteEngine(e);
+    return ReadWholeFile(dir.File("kavlind.ini")) == "1 4 1 120 9 26 22" ? 0 : 2;
+  });
+  ASSERT_NE(result, kNoChild);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"kavlind.ini"});
+}
+
 TEST(Settings, DataFilesFollowTheStartDirectory) {
   ScratchDir start, other;
   {
