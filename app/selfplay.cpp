@@ -6,7 +6,7 @@
 // Break thinking reaches the run while it plays: it ends the search in
 // progress at once and the run after the game in progress; every game also
 // ends with a pump of its own, so that a game in which nothing was searched
-// cannot keep a stop or a close from the run. A run started with the set-up
+// cannot keep a close request (or SIGTERM) from the run. A run started with the set-up
 // panel open leaves set-up first, and plays from the standard start as New
 // does. A run ends as New ends: the standard start shown, and the form's
 // search settings in force again instead of the run's.

@@ -70,6 +70,12 @@ int ReadLine(FILE* f, char* line) {
   return n;
 }
 
+// A record as a game file holds it: the board, side and moves, or the moves.
+std::string RecordText(const GameRecord& r) {
+  if (!r.board[0]) return r.moves;
+  return std::string(r.board) + " " + r.side + " " + r.moves;
+}
+
 }  // namespace
 
 int CLogika::BoardToText(char* out) {
@@ -84,7 +90,7 @@ int CLogika::BoardToText(char* out) {
   return m_naradeB;
 }
 
-std::string CLogika::GameRecordText() {
+void CLogika::RebuildRecordMoves() {
   int n = 0;
   for (int i = 60 - m_gameRecord.startEmpties; i <= 59 - m_cislotahu; ++i) {
     const int slot = 59 - i;
@@ -95,15 +101,14 @@ std::string CLogika::GameRecordText() {
     m_gameRecord.moves[n++] = static_cast<char>('8' - r[UndoRecord::kMoveY]);
   }
   m_gameRecord.moves[n] = 0;
-  if (!m_gameRecord.board[0]) return m_gameRecord.moves;
-  return std::string(m_gameRecord.board) + " " + m_gameRecord.side + " " + m_gameRecord.moves;
 }
 
 bool CLogika::WriteLastGame() {
+  RebuildRecordMoves();
   char path[256];
   // Rewritten after every move: a crash costs at most the game in progress.
   return DataFilePath("lastgame.txt", path) &&
-         RewriteFile(path, GameRecordText(), FileRewrite::kUnsynced);
+         RewriteFile(path, RecordText(m_gameRecord), FileRewrite::kUnsynced);
 }
 
 bool CLogika::SaveGame(const char* path, const char* format) {
@@ -119,7 +124,7 @@ bool CLogika::SaveGame(const char* path, const char* format) {
         stat(path, &target) == 0 && recordStat.st_dev == target.st_dev &&
         recordStat.st_ino == target.st_ino)
       return recorded;
-    return RewriteFile(path, GameRecordText());
+    return RewriteFile(path, RecordText(m_gameRecord));
   }
   FileRewrite out(path);
   if (!out) return false;

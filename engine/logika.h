@@ -70,9 +70,8 @@ class CLogika {
   int ApplyEditedPosition(int side);
 
   // --- game records and files (gamefile.cpp) ---
-  // The running record's text: m_gameRecord with its move text rebuilt
-  // from the history.
-  std::string GameRecordText();
+  // m_gameRecord's move text rebuilt from the history.
+  void RebuildRecordMoves();
   // Both are false, with the old file kept, when the file could not be written.
   bool WriteLastGame();
   bool SaveGame(const char* path, const char* format);

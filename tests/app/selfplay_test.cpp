@@ -176,6 +176,29 @@ class SelfPlayTest : public GameTest {
     EXPECT_EQ(v[6], exact) << what;
   }
 
+  // Every game of a run ends with a pump of its own, outside any search, so
+  // a game that searched nothing cannot keep a close request from the run: a
+  // close that comes at that pump ends the run after its game, and the
+  // window then closes.
+  void ExpectACloseBetweenGamesEndsTheRun(int command) {
+    Watchdog watchdog(300);
+    FixedDepth(1, 8, 8);
+    bool closed = false, betweenSearches = false;
+    {
+      PumpSpy spy([&](int calls) {
+        // The fallback keeps a run without that pump from going on for ever.
+        if (closed || (g_thinking == 1 && calls < 200)) return;
+        closed = true;
+        betweenSearches = g_thinking == 0;
+        Frame()->close();
+      });
+      Menu(command);
+    }
+    EXPECT_TRUE(betweenSearches);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Frame()->isVisible());
+  }
+
   std::vector<AutoplayRecord> Records(const std::string& name) const {
     std::vector<AutoplayRecord> out;
     FILE* f = std::fopen(dir_.File(name).c_str(), "rb");
@@ -614,6 +637,16 @@ TEST_F(SelfPlayTest, ARunStartedInSetUpLeavesSetUpAndPlays) {
   }
   for (const std::string& line : Lines("FFO100_K8.txt"))
     EXPECT_LE(FromLine(line).Empties(), 8) << line;
+}
+
+TEST_F(SelfPlayTest, EveryGameOfGetPositionsEndsWithAPump) {
+  ExpectACloseBetweenGamesEndsTheRun(kCmdAutoplayGetPositions);
+  EXPECT_EQ(GameNumber(), 1);
+}
+
+TEST_F(SelfPlayTest, EveryGameOfTheEndgameSetEndsWithAPump) {
+  ExpectACloseBetweenGamesEndsTheRun(kCmdEndgameSet);
+  EXPECT_EQ(Lines("FFO100_K8.txt").size(), 1u);
 }
 
 // An endgame set that cannot be written says so on standard error, naming
