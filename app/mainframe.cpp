@@ -71,13 +71,13 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::OnUpdateBreakThinking(platform::CommandUi& ui) {
-  ui.Enable(g_thinking == 1);
+  ui.Enable(WindowBusy());
   SetCaption("Kavlind");
 }
 
-void CMainFrame::OnUpdatePause(platform::CommandUi& ui) { ui.Enable(g_thinking == 1); }
+void CMainFrame::OnUpdatePause(platform::CommandUi& ui) { ui.Enable(WindowBusy()); }
 
-void CMainFrame::OnUpdateNotThinking(platform::CommandUi& ui) { ui.Enable(g_thinking == 0); }
+void CMainFrame::OnUpdateNotThinking(platform::CommandUi& ui) { ui.Enable(!WindowBusy()); }
 
 void CMainFrame::UpdateHashMenu() {
   const int bits = theEngine.HashBitsSetting(-1);
@@ -98,7 +98,7 @@ void CMainFrame::EnableDeveloperMenus() {
 }
 
 bool CMainFrame::OnClose() {
-  if (g_thinking == 0 && g_commandDepth == 0) return true;
+  if (!WindowBusy()) return true;
   // As F8: the search ends at its next poll, a run after its game, a pause
   // at once.
   theEngine.RequestStop();
@@ -121,3 +121,5 @@ CommandScope::~CommandScope() {
 }
 
 int CommandScope::Depth() { return g_commandDepth; }
+
+bool WindowBusy() { return g_thinking == 1 || g_commandDepth > 0; }

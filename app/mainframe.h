@@ -17,8 +17,8 @@ class CMainFrame : public platform::FrameWindow {
   // Caption, toolbar and status bar; 0 on success, -1 on failure.
   int OnCreate();
 
-  // Enable rules: Break thinking and Pause only while the engine thinks,
-  // the game commands only while it does not.
+  // Enable rules: Break thinking and Pause only while the window is busy,
+  // the game commands only while it is not.
   void OnUpdateBreakThinking(platform::CommandUi& ui);
   void OnUpdatePause(platform::CommandUi& ui);
   void OnUpdateNotThinking(platform::CommandUi& ui);
@@ -54,6 +54,13 @@ class CommandScope {
   CommandScope& operator=(const CommandScope&) = delete;
   static int Depth();
 };
+
+// Whether the window is as it is during a search: the engine thinks, or a
+// command that pumps messages (a move, a self-play run, a script) is under
+// way, between its searches too. Then the game commands are disabled, the
+// handlers that would change the game or start another run return at once,
+// and Break thinking and Pause are live.
+bool WindowBusy();
 
 // The frame and its bars, for the rest of the window part.
 extern CMainFrame* g_pMainFrame;

@@ -44,7 +44,10 @@ void ClickToSquare(int px, int py, int X, int Y, int c, int* col, int* row) {
 
 }  // namespace
 
+// A click while the window is busy (a search, or a run between its games)
+// finds nothing to act on.
 void CKavlindView::OnLButtonUp(int px, int py) {
+  if (WindowBusy()) return;
   g_rightClick = 0;
   int col, row;
   ClickToSquare(px, py, m_boardX, m_boardY, m_cellSize, &col, &row);
@@ -52,6 +55,7 @@ void CKavlindView::OnLButtonUp(int px, int py) {
 }
 
 void CKavlindView::OnRButtonUp(int px, int py) {
+  if (WindowBusy()) return;
   g_rightClick = 1;
   int col, row;
   ClickToSquare(px, py, m_boardX, m_boardY, m_cellSize, &col, &row);

@@ -6,10 +6,13 @@
 // Break thinking reaches the run while it plays: it ends the search in
 // progress at once and the run after the game in progress; every game also
 // ends with a pump of its own, so that a game in which nothing was searched
-// cannot keep a close request (or SIGTERM) from the run. A run started with the set-up
-// panel open leaves set-up first, and plays from the standard start as New
-// does. A run ends as New ends: the standard start shown, and the form's
-// search settings in force again instead of the run's.
+// cannot keep a close request (or SIGTERM) from the run. For the whole run,
+// between its games too, the window is busy as during a search: the game
+// commands and the other runs do nothing, Break thinking and Pause are live.
+// A run started with the set-up panel open leaves set-up first, and plays
+// from the standard start as New does. A run ends as New ends: the standard
+// start shown, and the form's search settings in force again instead of the
+// run's.
 #include <algorithm>
 #include <cstdio>
 
@@ -34,7 +37,7 @@ constexpr int kEndgameSetGames = 101;
 }  // namespace
 
 void CKavlindView::OnAutoplayGetPositions() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   CLogika& e = theEngine;
   e.m_autoplayAlternate = 1;
   e.m_autoplay = AutoplaySettings{2, 6, 17, 2, 100, 1, 1, 0, 0, 6, 55};
@@ -42,7 +45,7 @@ void CKavlindView::OnAutoplayGetPositions() {
 }
 
 void CKavlindView::OnAutoplayCompareVersions() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   CLogika& e = theEngine;
   e.m_autoplayAlternate = 0;
   e.m_autoplay =
@@ -53,7 +56,7 @@ void CKavlindView::OnAutoplayCompareVersions() {
 void CKavlindView::OnAutoplayEndgameEvalThunk() { OnAutoplayEndgameEval(); }
 
 void CKavlindView::OnAutoplayEndgameEval() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   CLogika& e = theEngine;
   // The solved result and the three predictions start again; the
   // differences go on from their old counts and means.
@@ -66,6 +69,7 @@ void CKavlindView::OnAutoplayEndgameEval() {
 
 void CKavlindView::RunAutoplay() {
   CommandScope running;
+  UpdateToolBar();  // busy from the start, not only from the first search
   CloseSetupPanel();
   CLogika& e = theEngine;
   const AutoplaySettings& s = e.m_autoplay;
@@ -133,8 +137,9 @@ void CKavlindView::RunAutoplay() {
 }
 
 void CKavlindView::RunEndgameSet() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   CommandScope running;
+  UpdateToolBar();
   CloseSetupPanel();
   CLogika& e = theEngine;
   char name[32];
@@ -158,12 +163,12 @@ void CKavlindView::RunEndgameSet() {
 }
 
 void CKavlindView::OnSaveBin() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.AppendAutoplayRecord("pozicebin.dat", "ab", 30);
 }
 
 void CKavlindView::OnLoadBin() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   // Where Save bin writes it, whatever the file dialogs made current.
   FILE* f = OpenDataFile("pozicebin.dat", "rb");
   if (!f) return;

@@ -139,7 +139,7 @@ void CKavlindView::OnTimer(int) {
   SetPane(7, text);
   g_playerClock.Format(text, "m:s");
   SetPane(8, text);
-  if (g_kurnikMode == 1 && g_thinking == 0) KurnikPoll();
+  if (g_kurnikMode == 1 && !WindowBusy()) KurnikPoll();
 }
 
 void PumpWindowMessagesAndUpdateStatus() {

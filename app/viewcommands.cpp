@@ -1,8 +1,10 @@
 // Every command of the menus, keys, toolbar and form: most call one engine
-// operation and refresh the view. While the engine thinks (g_thinking 1) the
+// operation and refresh the view. While the window is busy (the engine
+// thinks, or a move or a run is under way, between its searches too) the
 // frame disables the game commands; the handlers below that would start a
-// second search or change the position return at once; Break thinking,
-// Pause, the hash and option switches and the form's settings stay active.
+// second search or a run, or change the position, return at once; Break
+// thinking, Pause, the hash and option switches and the form's settings stay
+// active.
 #include <QListWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -169,7 +171,7 @@ void CKavlindView::OnSaveGame() {
 }
 
 void CKavlindView::OnRunEndgameScript() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   const std::string path = platform::AskFileName(this, OpenScriptDialog());
   if (path.empty()) return;
   CommandScope running;
@@ -182,7 +184,7 @@ void CKavlindView::OnRunEndgameScript() {
 }
 
 void CKavlindView::OnSaveScript() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   const std::string path = platform::AskFileName(this, SaveScriptDialog());
   if (path.empty()) return;
   SaveGameTo(this, path, "FFO");
@@ -233,7 +235,7 @@ void CKavlindView::OnGoForward() {
 }
 
 void CKavlindView::OnSetupPosition() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   g_setupMode = 1;
   m_setupColour = 0;
   Controls().SetCheck(kCtlDiscBlack, 1);
@@ -245,7 +247,7 @@ void CKavlindView::OnSetupPosition() {
 }
 
 void CKavlindView::OnClearBoard() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   const int colour = m_setupColour;
   m_setupColour = 2;
   for (int col = 0; col < 8; ++col)
@@ -266,7 +268,7 @@ void CKavlindView::CloseSetupPanel() {
 }
 
 void CKavlindView::OnFinishSetup() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   CloseSetupPanel();
   theEngine.ApplyEditedPosition(1 - Controls().Check(kCtlBlackToMove));
   // The box may have changed after the last edit: the hints and the side mark
@@ -316,7 +318,8 @@ void CKavlindView::MoveCursor(int d) {
       if (y > 1) --y;
       break;
     case 4:
-      HandleMove(x - 1, y - 1, 0);
+      // The game under a running move or run is not the user's to play on.
+      if (!WindowBusy()) HandleMove(x - 1, y - 1, 0);
       break;
   }
   InvalidateSquare(g_hViewWnd, e.m_prevCursor[0], e.m_prevCursor[1]);
@@ -363,7 +366,7 @@ void CKavlindView::OnQuickestWipeout() {
 }
 
 void CKavlindView::OnSaveToBook() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   const std::string move = Controls().Text(kCtlBookMove).substr(0, 2);
   const std::string valueText = Controls().Text(kCtlBookValue).substr(0, 8);
   float value = 0;
@@ -372,7 +375,7 @@ void CKavlindView::OnSaveToBook() {
 }
 
 void CKavlindView::OnDebugAction1() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   FileRewrite out("rnd.txt");
   FILE* f = out.File();
   if (!f) return;
@@ -388,52 +391,53 @@ void CKavlindView::OnDebugAction1() {
 }
 
 void CKavlindView::OnEndgameTuning() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   const std::string path = platform::AskFileName(this, OpenScriptDialog());
   if (path.empty()) return;
   CommandScope running;
   g_thinking = 1;
+  UpdateToolBar();
   theEngine.EndgameTuning(path.c_str());
   g_thinking = 0;
 }
 
 void CKavlindView::OnSavePatterns() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.SaveEvalN3();
 }
 
 void CKavlindView::OnTestFlip() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.TestBoardToBitboards(0, 0);
 }
 
 void CKavlindView::OnGenLzeHrat59() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.WriteZebraFlipList();
 }
 
 void CKavlindView::OnGenFlipZV() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateHrajKoncBBInit();
 }
 
 void CKavlindView::OnGenParita() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateParita();
 }
 
 void CKavlindView::OnTestIndex() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.DumpPositionCsv();
 }
 
 void CKavlindView::OnRePrint() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.WriteStrU8();
 }
 
 void CKavlindView::OnImportBooks() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.ImportZebraBooks();
   // The import ends in a game of its own: the board, its hints and the
   // cursor are painted anew.
@@ -441,9 +445,10 @@ void CKavlindView::OnImportBooks() {
 }
 
 void CKavlindView::OnImportAutoplay() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   CommandScope running;
   g_thinking = 1;
+  UpdateToolBar();
   theEngine.LearnFromAutoplay();
   g_thinking = 0;
   // The run leaves the last record's rows, side and empties on the board
@@ -452,31 +457,31 @@ void CKavlindView::OnImportAutoplay() {
 }
 
 void CKavlindView::OnGenKonc59() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateKonc59();
 }
 
 void CKavlindView::OnGenABKonc() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateAbKonc();
 }
 
 void CKavlindView::OnGenKoncBB() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateHrajKoncBB32();
 }
 
 void CKavlindView::OnGenKonc59BB() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateKonc59BB32();
 }
 
 void CKavlindView::OnGenLzeHrat() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateLzeHrat();
 }
 
 void CKavlindView::OnGenKonc58BB() {
-  if (g_thinking == 1) return;
+  if (WindowBusy()) return;
   theEngine.GenerateHrajKoncBB58();
 }

@@ -746,6 +746,36 @@ TEST_F(SearchTest, InputDuringASearchDoesNothing) {
   EXPECT_TRUE(Board() == now);
 }
 
+// The pump that paints the user's disc before the engine thinks belongs to
+// the move too: the board, the game commands and set-up do nothing there.
+TEST_F(SearchTest, InputBetweenTheUsersMoveAndTheSearchDoesNothing) {
+  RefBoard afterUser = RefBoard::Start();
+  afterUser.Play(5, 3);
+  bool tried = false;
+  {
+    PumpSpy spy([&](int) {
+      if (g_thinking == 1 || tried) return;
+      tried = true;
+      const auto [x, y] = afterUser.Moves()[0];
+      Click(x + 1, y + 1);
+      Click(x + 1, y + 1, Qt::RightButton);
+      Menu(kCmdNewGame);
+      Menu(kCmdGoBack);
+      Menu(kCmdOpenGame);
+      Menu(kCmdActivateThinking);
+      Menu(kCmdSetupPosition);
+      EXPECT_TRUE(Board() == afterUser);
+    });
+    Click(6, 4);
+  }
+  EXPECT_TRUE(tried);
+  EXPECT_TRUE(files_.requests.empty());
+  EXPECT_EQ(g_setupMode, 0);
+  // Exactly one engine answer to the one user move.
+  EXPECT_EQ(m_cislotahu, 58);
+  EXPECT_EQ(m_naradeB, 0);
+}
+
 TEST_F(SearchTest, BreakThinkingEndsTheSearchAndTheAnswerIsPlayed) {
   int calls = 0;
   {

@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/kavlindview.h"
@@ -29,6 +30,7 @@
 #include "engine/keptposition.h"
 #include "engine/logika.h"
 #include "engine/random.h"
+#include "engine/weights.h"
 #include "tests/app/gamefixture.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/searchsupport.h"
@@ -607,6 +609,9 @@ TEST_F(SelfPlayTest, EndgameSetStopsAfterTheGameInWhichBreakThinkingCame) {
 // standard start.
 TEST_F(SelfPlayTest, ARunStartedInSetUpLeavesSetUpAndPlays) {
   Watchdog watchdog(300);  // a run that never pumps would hang the test
+  // Far more pumps than a run that plays needs before its Break: a run that
+  // searches nothing is ended by the test itself.
+  constexpr int kMostPumps = 300;
   struct Case {
     const char* name;
     int command;
@@ -625,9 +630,11 @@ TEST_F(SelfPlayTest, ARunStartedInSetUpLeavesSetUpAndPlays) {
       PumpSpy spy([&](int) {
         if (g_thinking == 1) ++searching;
         if (++pumps == 30) Menu(kCmdBreakThinking);
+        if (pumps > kMostPumps) View()->m_stopBatch = 1;
       });
       Menu(c.command);
     }
+    EXPECT_LE(pumps, kMostPumps) << c.name;
     EXPECT_GT(searching, 0) << c.name;
     EXPECT_EQ(g_setupMode, 0) << c.name;
     EXPECT_TRUE(View()->Controls().Control(kCtlFinishSetup)->isHidden()) << c.name;
@@ -637,6 +644,187 @@ TEST_F(SelfPlayTest, ARunStartedInSetUpLeavesSetUpAndPlays) {
   }
   for (const std::string& line : Lines("FFO100_K8.txt"))
     EXPECT_LE(FromLine(line).Empties(), 8) << line;
+}
+
+// What a command can change: the game, the set-up mode, the dialogs and
+// notices asked for and the files of the test's folder.
+struct WindowSnapshot {
+  RefBoard board;
+  int empties = 0, setupMode = 0;
+  bool panelShown = false;
+  size_t dialogs = 0, notices = 0;
+  std::map<std::string, std::string> files;
+  bool operator==(const WindowSnapshot& o) const {
+    return board == o.board && empties == o.empties && setupMode == o.setupMode &&
+           panelShown == o.panelShown && dialogs == o.dialogs && notices == o.notices &&
+           files == o.files;
+  }
+};
+
+// A short endgame script of positions with 8 empty squares.
+std::string ShortScript(int count) {
+  std::mt19937 rng(5);
+  std::string text = "% positions for the test\n";
+  for (int n = 0; n < count;) {
+    const RefBoard b = RandomGamePosition(rng, 8);
+    if (b.Empties() != 8 || !b.HasMove()) continue;
+    text += PositionLine(b) + "\n";
+    ++n;
+  }
+  return text + "% End of the endgame script\n";
+}
+
+// For the whole of a run, between its steps too, the window is as it is
+// during a search: at a pump where nothing is searching (a self-play run
+// between two games, a script between two positions, the learning run
+// between two files) the game commands show disabled and do nothing, the
+// other runs, set-up, Load bin, the board and the screen link do nothing,
+// Pause is live, and Break thinking ends the run after that step (the
+// learning run cannot be stopped and goes on).
+TEST_F(SelfPlayTest, BetweenTheStepsOfARunTheWindowIsAsDuringASearch) {
+  Watchdog watchdog(300);
+  // Far more pumps than any of these runs needs after its Break: a run that
+  // Break cannot end is ended by the test itself.
+  constexpr int kMostPumps = 500;
+  dir_.Write("game.txt", "F5D6");
+  dir_.Write("script.ffo", ShortScript(3));
+  std::filesystem::create_directory(dir_.File("autoplay"));
+  E().AppendAutoplayRecord("autoplay/autoplay50_1.dat", "wb", 20);
+  E().AppendAutoplayRecord("pozicebin.dat", "wb", 30);
+  dir_.Write("ZebraBooks.txt", "* f5 d6 c3\n");
+
+  struct Case {
+    const char* name;
+    int command;
+    bool stops;  // Break ends it
+    std::function<bool()> betweenSteps;
+  };
+  const auto notSearching = [] { return g_thinking == 0; };
+  const auto betweenPositions = [] { return E().m_scriptLinesChanged == 1; };
+  const Case cases[] = {
+      {"Get positions", kCmdAutoplayGetPositions, true, notSearching},
+      {"Compare versions", kCmdAutoplayCompareVersions, true, notSearching},
+      {"Endgame eval", kCmdAutoplayEndgameEval, true, notSearching},
+      {"Endgame set", kCmdEndgameSet, true, notSearching},
+      {"Run endgame script", kCmdRunEndgameScript, true, betweenPositions},
+      {"Endgame tuning", kCmdEndgameTuning, true, betweenPositions},
+      {"Import autoplay", kCmdImportAutoplay, false, [] { return true; }},
+  };
+  const int disabled[] = {kCmdNewGame, kCmdOpenGame,         kCmdSaveGame,     kCmdGoBack,
+                          kCmdGoForward, kCmdActivateThinking, kCmdAnalyzeMoves};
+  // Last the commands that would start a run inside the run.
+  const int ignored[] = {kCmdSetupPosition, kCmdSaveScript,     kCmdLoadBin,
+                         kCmdSaveBin,       kCmdDebugAction1,   kCmdTestIndex,
+                         kCmdRePrint,       kCmdSavePatterns,   kCmdImportBooks,
+                         kCmdGenParita,     kCmdGenLzeHrat59,   kCmdRunEndgameScript,
+                         kCmdEndgameTuning, kCmdImportAutoplay, kCmdEndgameSet,
+                         kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
+                         kCmdAutoplayGetPositions};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu(kCmdNewGame);
+    FixedDepth(1, 8, 8);
+    E().m_checkInterval = 50;
+    files_.answers.assign({dir_.File("script.ffo")});
+    const auto snapshot = [&] {
+      WindowSnapshot w;
+      w.board = RefBoard::FromEngine();
+      w.empties = m_cislotahu;
+      w.setupMode = g_setupMode;
+      w.panelShown = !View()->Controls().Control(kCtlFinishSetup)->isHidden();
+      w.dialogs = files_.requests.size();
+      w.notices = messages_.boxes.size();
+      for (const auto& f : std::filesystem::recursive_directory_iterator(dir_.path()))
+        if (f.is_regular_file()) w.files[f.path().string()] = ReadWholeFile(f.path().string());
+      return w;
+    };
+    bool probed = false, pausedAndResumed = false;
+    int pumpsAfterBreak = 0;
+    std::vector<std::string> acted;
+    {
+      PumpSpy spy([&](int) {
+        if (probed) {
+          if (++pumpsAfterBreak > kMostPumps) {
+            View()->m_stopBatch = 1;
+            E().RequestStop();
+          }
+          return;
+        }
+        if (!c.betweenSteps()) return;
+        probed = true;
+        platform::CommandRouter& r = Frame()->Commands();
+        for (int id : disabled) {
+          EXPECT_FALSE(r.IsEnabled(id)) << id;
+          if (QAction* button = r.Item(id, platform::CommandPlace::kToolBar)) {
+            EXPECT_FALSE(button->isEnabled()) << id;
+          }
+        }
+        for (int id : {kCmdBreakThinking, kCmdPause}) {
+          EXPECT_TRUE(r.IsEnabled(id)) << id;
+          EXPECT_TRUE(r.Item(id, platform::CommandPlace::kToolBar)->isEnabled()) << id;
+        }
+        // A square where a move would be played (A1 when there is none).
+        const auto square = [] {
+          const auto moves = RefBoard::FromEngine().Moves();
+          return moves.empty() ? std::pair{1, 1}
+                               : std::pair{moves[0].first + 1, moves[0].second + 1};
+        };
+        std::vector<std::pair<std::string, std::function<void()>>> inputs;
+        for (int id : disabled)
+          inputs.push_back({"disabled " + std::to_string(id), [this, id] {
+                              // F6 is Analyze moves' only way in.
+                              if (id == kCmdAnalyzeMoves)
+                                Key(Qt::Key_F6);
+                              else
+                                Menu(id);
+                            }});
+        inputs.push_back({"left click", [&] { Click(square().first, square().second); }});
+        inputs.push_back({"right click", [&] {
+                            Click(square().first, square().second, Qt::RightButton);
+                          }});
+        inputs.push_back({"Enter", [&] {
+                            std::tie(E().m_cursor[0], E().m_cursor[1]) = square();
+                            View()->OnKeyDown(Qt::Key_Return);
+                          }});
+        inputs.push_back({"screen link", [&] {
+                            g_kurnikMode = 1;
+                            View()->OnTimer(1);
+                            g_kurnikMode = 0;
+                          }});
+        for (int id : ignored) inputs.push_back({"command " + std::to_string(id), [this, id] { Menu(id); }});
+        for (const auto& [what, input] : inputs) {
+          files_.answers.assign({dir_.File("game.txt")});
+          const WindowSnapshot before = snapshot();
+          input();
+          if (!(snapshot() == before)) acted.push_back(what);
+        }
+        files_.answers.clear();
+        Menu(kCmdPause);
+        const bool paused = g_paused == 1;
+        Button(kCmdPause);
+        pausedAndResumed = paused && g_paused == 0;
+        Menu(kCmdBreakThinking);
+      });
+      Menu(c.command);
+    }
+    EXPECT_TRUE(probed);
+    EXPECT_EQ(acted, std::vector<std::string>{});
+    EXPECT_TRUE(pausedAndResumed);
+    if (c.stops)
+      EXPECT_EQ(pumpsAfterBreak, 0);
+    else
+      EXPECT_GT(pumpsAfterBreak, 0);
+    EXPECT_EQ(g_thinking, 0);
+    EXPECT_EQ(g_setupMode, 0);
+    EXPECT_TRUE(View()->Controls().Control(kCtlFinishSetup)->isHidden());
+    messages_.boxes.clear();
+    files_.requests.clear();
+  }
+  // The learning run's weights go with the test.
+  std::memset(&EvalN3, 0, sizeof EvalN3);
+  ForgetLearnedFractions();
+  E().m_showProgress = 0;
 }
 
 TEST_F(SelfPlayTest, EveryGameOfGetPositionsEndsWithAPump) {
