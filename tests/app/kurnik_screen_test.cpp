@@ -1,7 +1,8 @@
 // The screen link on a real X server, run under a fresh virtual one
 // (xvfb.sh), at the toolkit's scales 1, 2, 3 and 1.5 (the last two do not
-// divide the screen): the screen service's pixel reads and pointer moves in
-// the screen's device pixels, every one of the screen's and none beyond; a
+// divide the screens), on one screen or on two of unequal size: the screen
+// service's pixel reads and pointer moves in the screens' device pixels,
+// every one of each screen's and none beyond them; a
 // window of the test shows the service's board where the link reads it, at
 // both of the link's scales; one poll reads the real screen, writes and loads
 // the capture file, lets the engine move and puts the real pointer on the
@@ -17,6 +18,7 @@
 #include <QWidget>
 #include <QtMath>
 #include <memory>
+#include <vector>
 
 #include "app/kavlindview.h"
 #include "app/kurnik.h"
@@ -29,9 +31,61 @@
 
 namespace {
 
-// In device pixels: xvfb.sh's screen, and the board window at its top left.
-const QSize kScreenPixels(1280, 1024);
+// In device pixels: the board window at the top left of the first screen.
 const QSize kBoardWindow(640, 660);
+
+// xvfb.sh's screens in device pixels, as XVFB_SCREENS names them: each at the
+// top left of the X server's root window. The toolkit knows the first.
+const std::vector<QRect>& Screens() {
+  static const std::vector<QRect> screens = [] {
+    std::vector<QRect> list;
+    const QByteArray given = qgetenv("XVFB_SCREENS");
+    for (const QByteArray& size : (given.isEmpty() ? QByteArray("1280x1024") : given).split(',')) {
+      const QList<QByteArray> wh = size.split('x');
+      list.emplace_back(0, 0, wh.value(0).toInt(), wh.value(1).toInt());
+    }
+    return list;
+  }();
+  return screens;
+}
+
+// The root window: every screen within it.
+QRect Root() {
+  QRect root;
+  for (const QRect& s : Screens()) root |= s;
+  return root;
+}
+
+bool OnAScreen(QPoint p) {
+  for (const QRect& s : Screens())
+    if (s.contains(p)) return true;
+  return false;
+}
+
+// The corners of every screen.
+std::vector<QPoint> Corners() {
+  std::vector<QPoint> corners;
+  for (const QRect& s : Screens())
+    for (const QPoint& p : {s.topLeft(), s.topRight(), s.bottomLeft(), s.bottomRight()})
+      corners.push_back(p);
+  return corners;
+}
+
+// The pixels beside the corners, and the middles of the edges, that no screen
+// holds: some within the root window when the screens do not fill it.
+std::vector<QPoint> BeyondTheScreens() {
+  std::vector<QPoint> beyond;
+  for (const QPoint& c : Corners())
+    for (int dx : {-1, 0, 1})
+      for (int dy : {-1, 0, 1})
+        if (!OnAScreen(c + QPoint(dx, dy))) beyond.push_back(c + QPoint(dx, dy));
+  const QRect root = Root();
+  for (const QPoint& p :
+       {QPoint(root.center().x(), -1), QPoint(-1, root.center().y()),
+        QPoint(root.center().x(), root.bottom() + 1), QPoint(root.right() + 1, root.center().y())})
+    beyond.push_back(p);
+  return beyond;
+}
 
 // The toolkit's scale: device pixels per logical one.
 double Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
@@ -90,7 +144,7 @@ class KurnikScreenTest : public KurnikTest {
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
     ASSERT_EQ(Ratio(), asked.isEmpty() ? 1.0 : asked.toDouble());
     // The toolkit rounds the screen's size to whole logical pixels.
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), kScreenPixels / Ratio());
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), Screens()[0].size() / Ratio());
     KurnikTest::SetUp();
     // The program's own window beside the service's board.
     Frame()->move(qCeil(kBoardWindow.width() / Ratio()) + 20, 0);
@@ -119,21 +173,25 @@ class KurnikScreenTest : public KurnikTest {
   // Paints `picture`, whose first and last pixels are `marker`, on the
   // board window and waits until the screen shows it.
   void ShowPicture(const QImage& picture, unsigned marker) {
-    ShowPicture(board_.get(), picture, marker, QPoint(0, 0),
-                QPoint(picture.width() - 1, picture.height() - 1));
+    ShowPicture(board_.get(), picture, marker,
+                {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)});
   }
-  // The same on `window`, with `marker` at `first` and `last`.
-  void ShowPicture(ServiceBoardWindow* window, const QImage& picture, unsigned marker, QPoint first,
-                   QPoint last) {
+  // The same on `window`, with `marker` at `places`. A read that fails there
+  // fails at once: showing a picture does not make a screen's pixel readable.
+  void ShowPicture(ServiceBoardWindow* window, const QImage& picture, unsigned marker,
+                   const std::vector<QPoint>& places) {
     window->picture = picture;
     window->update();
     QElapsedTimer waited;
     waited.start();
-    auto shows = [marker](QPoint p) {
-      unsigned rgb = 0;
-      return platform::ReadScreenPixel(p.x(), p.y(), &rgb) && rgb == marker;
-    };
-    while (!shows(first) || !shows(last)) {
+    for (;;) {
+      bool shown = true;
+      for (const QPoint& p : places) {
+        unsigned rgb = 0;
+        ASSERT_TRUE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+        shown = shown && rgb == marker;
+      }
+      if (shown) return;
       ASSERT_LT(waited.elapsed(), 10000) << "the screen never showed the picture";
       QTest::qWait(20);
     }
@@ -154,10 +212,14 @@ class KurnikScreenTest : public KurnikTest {
 };
 
 // Odd and even places, which a logical pixel at scale 2 cannot all name, and
-// the screen's last pixel.
-const QPoint kDevicePixels[] = {{0, 0},     {1, 1},     {44, 72},   {97, 45},
+// the screens' corners.
+std::vector<QPoint> DevicePixels() {
+  std::vector<QPoint> pixels = {{0, 0},     {1, 1},     {44, 72},   {97, 45},
                                 {100, 120}, {255, 256}, {256, 255}, {383, 511},
-                                {639, 659}, {1, 658},   {638, 1},   {1279, 1023}};
+                                {639, 659}, {1, 658},   {638, 1}};
+  for (const QPoint& p : Corners()) pixels.push_back(p);
+  return pixels;
+}
 
 // Device pixel (x, y) of the pattern; every pixel of the board window its own.
 unsigned PatternColour(int x, int y) {
@@ -172,7 +234,7 @@ TEST_F(KurnikScreenTest, PixelReadsAreInDevicePixels) {
   pattern.setPixel(0, 0, marker);
   pattern.setPixel(pattern.width() - 1, pattern.height() - 1, marker);
   ShowPicture(pattern, marker);
-  for (const QPoint& p : kDevicePixels) {
+  for (const QPoint& p : DevicePixels()) {
     SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
     unsigned rgb = 0;
     EXPECT_TRUE(platform::ReadScreenPixel(p.x(), p.y(), &rgb));
@@ -180,47 +242,55 @@ TEST_F(KurnikScreenTest, PixelReadsAreInDevicePixels) {
       EXPECT_EQ(rgb, PatternColour(p.x(), p.y()));
     }
   }
-  // Beyond the screen's device pixels nothing can be read.
-  unsigned rgb = 0;
-  const int w = kScreenPixels.width(), h = kScreenPixels.height();
-  for (const QPoint& p : {QPoint(w, 100), QPoint(100, h), QPoint(-1, 0), QPoint(0, -1)})
+  // Beyond the screens' device pixels nothing can be read.
+  for (const QPoint& p : BeyondTheScreens()) {
+    unsigned rgb = 0;
     EXPECT_FALSE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+  }
 }
 
-// The first and the last device pixel of each axis read what the screen
-// shows there and one beyond reads nothing, also at a scale that does not
-// divide the screen, whose last logical pixels then end before or after it.
-TEST_F(KurnikScreenTest, EveryDevicePixelOfTheScreenReadsAndNoneBeyond) {
-  ServiceBoardWindow whole(kScreenPixels);
+// The first and the last device pixel of each axis of every screen read what
+// the screen shows there and none beyond the screens reads, also at a scale
+// that divides no screen, whose last logical pixels then end before or after
+// it, and where the screens do not fill the root window.
+TEST_F(KurnikScreenTest, EveryDevicePixelOfEveryScreenReadsAndNoneBeyond) {
+  const QSize size = Root().size();
+  ServiceBoardWindow whole(size);
   whole.show();
   whole.raise();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&whole));
-  const int w = kScreenPixels.width(), h = kScreenPixels.height();
-  // The markers leave the edges to the pattern.
+  // The markers, one inside each screen's corners, leave the edges to the
+  // pattern.
   const unsigned marker = NextMarker();
-  QImage pattern(kScreenPixels, QImage::Format_RGB32);
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y) pattern.setPixel(x, y, PatternColour(x, y));
-  pattern.setPixel(1, 1, marker);
-  pattern.setPixel(w - 2, h - 2, marker);
-  ShowPicture(&whole, pattern, marker, QPoint(1, 1), QPoint(w - 2, h - 2));
-  for (const QPoint& p :
-       {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(w / 2, 0),
-        QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
-    unsigned rgb = 0;
-    EXPECT_TRUE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
-    EXPECT_EQ(rgb, PatternColour(p.x(), p.y())) << p.x() << "," << p.y();
+  QImage pattern(size, QImage::Format_RGB32);
+  for (int x = 0; x < size.width(); ++x)
+    for (int y = 0; y < size.height(); ++y) pattern.setPixel(x, y, PatternColour(x, y));
+  std::vector<QPoint> markers;
+  for (const QRect& s : Screens())
+    for (const QPoint& p : {s.topLeft() + QPoint(1, 1), s.bottomRight() - QPoint(1, 1)}) {
+      pattern.setPixel(p, marker);
+      markers.push_back(p);
+    }
+  ASSERT_NO_FATAL_FAILURE(ShowPicture(&whole, pattern, marker, markers));
+  for (const QRect& s : Screens()) {
+    SCOPED_TRACE(testing::Message() << "screen " << s.width() << "x" << s.height());
+    const QPoint c = s.center();
+    for (const QPoint& p :
+         {s.topLeft(), s.topRight(), s.bottomLeft(), s.bottomRight(), QPoint(c.x(), s.top()),
+          QPoint(c.x(), s.bottom()), QPoint(s.left(), c.y()), QPoint(s.right(), c.y())}) {
+      unsigned rgb = 0;
+      EXPECT_TRUE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
+      EXPECT_EQ(rgb, PatternColour(p.x(), p.y())) << p.x() << "," << p.y();
+    }
   }
-  for (const QPoint& p :
-       {QPoint(w, 0), QPoint(w, h - 1), QPoint(0, h), QPoint(w - 1, h), QPoint(w, h), QPoint(-1, 0),
-        QPoint(0, -1), QPoint(-1, h - 1), QPoint(w - 1, -1)}) {
+  for (const QPoint& p : BeyondTheScreens()) {
     unsigned rgb = 0;
     EXPECT_FALSE(platform::ReadScreenPixel(p.x(), p.y(), &rgb)) << p.x() << "," << p.y();
   }
 }
 
 TEST_F(KurnikScreenTest, ThePointerGoesToTheDevicePixel) {
-  for (const QPoint& p : kDevicePixels) {
+  for (const QPoint& p : DevicePixels()) {
     platform::PlacePointer(p.x(), p.y());
     EXPECT_EQ(PointerOnTheXServer(), p) << p.x() << "," << p.y();
   }

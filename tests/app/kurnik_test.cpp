@@ -3,14 +3,15 @@
 // the poll's move-driver road (no notices, no second think after the user's
 // pass, no move), the busy guard against ticks during its own think, its
 // rest while the set-up panel is open or the capture file cannot be
-// written, the timer that drives it, and the real screen service where the
-// session has no screen to read. The capture of a painted board on a real X
-// server is in kurnik_screen_test.cpp.
+// written, a capture file written in place, the timer that drives it, and
+// the real screen service where the session has no screen to read. The
+// capture of a painted board on a real X server is in kurnik_screen_test.cpp.
 #include <unistd.h>
 
 #include <QCheckBox>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -320,18 +321,51 @@ TEST_F(KurnikLinkTest, RealScreenWithoutCaptureGivesAnEmptyBoard) {
   EXPECT_TRUE(std::all_of(g_kurnikCapture + 1, g_kurnikCapture + 81, [](int v) { return v == 0; }));
 }
 
+// A folder without write permission, made writable again and removed, also
+// when a run before left it behind.
+struct ReadOnlyFolder {
+  const std::string path = "kurnik-read-only";
+  ReadOnlyFolder() { Remove(); }
+  ~ReadOnlyFolder() { Remove(); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  // Made, with `file` in it holding `text` when not null, and "kurnik.txt" a
+  // link into it.
+  void Make(const char* text) {
+    namespace fs = std::filesystem;
+    fs::create_directory(path);
+    if (text) WriteWholeFile(File(), text);
+    fs::create_symlink(File(), kKurnikFile);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  std::string File() const { return path + "/kurnik.txt"; }
+  void Remove() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::permissions(path, fs::perms::owner_all, error);
+    fs::remove_all(path, error);
+  }
+};
+
+// Whether permission bits stop this user writing `path` (not for root).
+bool PermissionStops(const std::string& path) { return access(path.c_str(), W_OK) != 0; }
+
 // Every way "kurnik.txt" can fail to take the capture; whatever is in its
 // place stays as it was, and the capture waits for a poll that can write it.
+// The cases that permission bits make are left out for a user they do not
+// stop (root); they run where the suite runs as another user.
 TEST_F(KurnikLinkTest, CaptureThatCannotBeWrittenEndsThePollUnhandled) {
   namespace fs = std::filesystem;
   Watchdog watchdog(60);
   // An older capture of another board.
   const std::string old = PositionLine(BusyPosition(4, 0));
+  ReadOnlyFolder folder;
   struct Case {
     const char* name;
     std::function<bool()> make;
     std::function<bool()> unchanged;
-    size_t room;  // bytes a file may grow to; 0: no limit
+    size_t room;             // bytes a file may grow to; 0: no limit
+    std::string permission;  // what permission bits keep unwritten, if anything
   };
   const Case cases[] = {
       {"a link into a missing folder",
@@ -339,57 +373,108 @@ TEST_F(KurnikLinkTest, CaptureThatCannotBeWrittenEndsThePollUnhandled) {
          fs::create_symlink("missing-folder/kurnik.txt", kKurnikFile);
          return true;
        },
-       [] { return fs::is_symlink(kKurnikFile) && !fs::exists("missing-folder"); }, 0},
-      {"a named pipe", [] { return MakeFifo(kKurnikFile); }, [] { return IsFifo(kKurnikFile); }, 0},
+       [] { return fs::is_symlink(kKurnikFile) && !fs::exists("missing-folder"); }, 0, ""},
+      {"a named pipe", [] { return MakeFifo(kKurnikFile); }, [] { return IsFifo(kKurnikFile); }, 0,
+       ""},
       {"a folder", [] { return fs::create_directory(kKurnikFile); },
-       [] { return fs::is_directory(kKurnikFile) && fs::is_empty(kKurnikFile); }, 0},
+       [] { return fs::is_directory(kKurnikFile) && fs::is_empty(kKurnikFile); }, 0, ""},
       {"a full disk",
        [&] {
          WriteWholeFile(kKurnikFile, old);
          return CaptureFile() == old;
        },
-       [&] { return CaptureFile() == old; }, 1},
+       [&] { return CaptureFile() == old; }, 1, ""},
+      {"a file without write permission",
+       [&] {
+         WriteWholeFile(kKurnikFile, old);
+         fs::permissions(kKurnikFile, fs::perms::owner_read);
+         return CaptureFile() == old;
+       },
+       [&] { return CaptureFile() == old; }, 0, kKurnikFile},
+      {"a link to a new file in a folder without write permission",
+       [&] {
+         folder.Make(nullptr);
+         return true;
+       },
+       [&] { return fs::is_symlink(kKurnikFile) && FolderNames(folder.path).empty(); }, 0,
+       folder.path},
+      {"a file in a folder without write permission on a full disk",
+       [&] {
+         folder.Make(old.c_str());
+         return CaptureFile() == old;
+       },
+       [&] {
+         return ReadWholeFile(folder.File()) == old &&
+                FolderNames(folder.path) == std::vector<std::string>{"kurnik.txt"};
+       },
+       1, ""},
   };
   int seed = 30;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(kKurnikFile);  // the last case's capture
+    // The last case's capture.
+    fs::remove(kKurnikFile);
+    folder.Remove();
     ASSERT_TRUE(c.make());
+    if (!c.permission.empty() && !PermissionStops(c.permission)) {
+      std::printf("left out for this user, whom permission bits do not stop: %s\n", c.name);
+      continue;
+    }
     ExpectCaptureWaitsForItsFile(BusyPosition(++seed, 0), c.room, [&] {
       EXPECT_TRUE(c.unchanged());
+      folder.Remove();
       fs::remove_all(kKurnikFile);
     });
   }
 }
 
-// The same for a folder without write permission, the capture file a link
-// into it; skipped for a user that permission bits do not stop (root).
-TEST_F(KurnikLinkTest, CaptureIntoAReadOnlyFolderEndsThePollUnhandled) {
+// A capture file that can only be written where it is, its folder taking no
+// new file (for a user that permission bits stop) or the file having a second
+// name, gets the capture, and the poll acts on it; no other file is left.
+TEST_F(KurnikLinkTest, CaptureWrittenInPlaceIsUsed) {
   namespace fs = std::filesystem;
-  // Made writable again and removed, also when a run before left it behind.
-  struct Folder {
-    std::string path = "kurnik-read-only";
-    Folder() { Remove(); }
-    ~Folder() { Remove(); }
-    void Remove() {
-      std::error_code error;
-      fs::permissions(path, fs::perms::owner_all, error);
-      fs::remove_all(path, error);
-    }
-  } ro;
-  const std::string folder = ro.path;
+  Watchdog watchdog(60);
   const std::string old = PositionLine(BusyPosition(4, 0));
-  fs::create_directory(folder);
-  WriteWholeFile(folder + "/kurnik.txt", old);
-  fs::create_symlink(folder + "/kurnik.txt", kKurnikFile);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  if (access(folder.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "this user may write into a folder without write permission";
-  ExpectCaptureWaitsForItsFile(BusyPosition(31, 0), 0, [&] {
-    EXPECT_EQ(ReadWholeFile(folder + "/kurnik.txt"), old);
-    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"kurnik.txt"});
+  ReadOnlyFolder folder;
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<void(const std::string&)> holds;  // the capture is where it belongs
+  };
+  const char* const kSecondName = "kurnik-second-name.txt";
+  const Case cases[] = {
+      {"a file in a folder without write permission", [&] { folder.Make(old.c_str()); },
+       [&](const std::string& capture) {
+         EXPECT_TRUE(fs::is_symlink(kKurnikFile));
+         EXPECT_EQ(ReadWholeFile(folder.File()), capture);
+         EXPECT_EQ(FolderNames(folder.path), std::vector<std::string>{"kurnik.txt"});
+       }},
+      {"a file with a second name",
+       [&] {
+         WriteWholeFile(kKurnikFile, old);
+         fs::create_hard_link(kKurnikFile, kSecondName);
+       },
+       [&](const std::string& capture) {
+         EXPECT_EQ(ReadWholeFile(kSecondName), capture);
+         EXPECT_EQ(fs::hard_link_count(kKurnikFile), 2u);
+       }},
+  };
+  int seed = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     fs::remove(kKurnikFile);
-  });
+    fs::remove(kSecondName);
+    folder.Remove();
+    c.make();
+    ASSERT_EQ(CaptureFile(), old);
+    std::fill(g_kurnikPrevCapture, g_kurnikPrevCapture + 81, 0);
+    screen_.pointer.clear();
+    const RefBoard board = BusyPosition(++seed, 0);
+    Show(board, LinkScales()[0]);
+    ExpectThePollPlays(board, LinkScales()[0]);
+    c.holds(PositionLine(board));
+  }
+  fs::remove(kSecondName);
 }
 
 }  // namespace
