@@ -4,17 +4,18 @@
 // stays) and keeps the old file's permission bits; a new file gets the bits
 // fopen would give it. Where the folder or the file allows no replacement,
 // the file is written in place. The files that matter reach the disk before
-// they replace the old ones. An append that fails leaves no part of its
-// record and nothing else's out.
+// they replace the old ones. An append writes under the file's lock; one
+// that fails leaves no part of its record and nothing else's out.
 #include "engine/filewrite.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,40 +25,9 @@
 #include "engine/book.h"
 #include "engine/datafile.h"
 #include "engine/logika.h"
+#include "tests/support/filefaults.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/testsupport.h"
-
-namespace {
-
-// While set, the test binary's own fsync and rename (below) note each call
-// here before the system's runs.
-std::vector<std::string>* g_fileCalls = nullptr;
-
-std::string PathOfDescriptor(int fd) {
-  char link[64], path[4096];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = readlink(link, path, sizeof path - 1);
-  return n > 0 ? std::string(path, n) : "?";
-}
-
-template <typename Function>
-Function* SystemFunction(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  if (g_fileCalls) g_fileCalls->push_back("fsync " + PathOfDescriptor(fd));
-  static auto* system = SystemFunction<int(int)>("fsync");
-  return system(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  if (g_fileCalls) g_fileCalls->push_back(std::string("rename ") + from + " " + to);
-  static auto* system = SystemFunction<int(const char*, const char*)>("rename");
-  return system(from, to);
-}
 
 namespace {
 
@@ -220,9 +190,14 @@ TEST_F(WholeFiles, TheFilesThatMatterReachTheDiskBeforeTheyReplaceTheOldOnes) {
     const std::string path = dir_.File(c.file);
     dir_.Write(c.file, "old");
     std::vector<std::string> calls;
-    g_fileCalls = &calls;
-    c.write(path);
-    g_fileCalls = nullptr;
+    {
+      FileFaults watch([&](const FileCall& call) {
+        if (call.name == "fsync") calls.push_back("fsync " + call.path);
+        if (call.name == "rename") calls.push_back("rename " + call.path + " " + call.to);
+        return 0;
+      });
+      c.write(path);
+    }
     ASSERT_NE(dir_.Read(c.file), "old") << c.file;
     // "rename <temporary> <file>", the file named in full or in the current
     // folder, and before it "fsync <temporary>" in full.
@@ -387,6 +362,60 @@ TEST(FileAppend, AFailedAppendTakesOutOnlyItsOwnBytes) {
     EXPECT_FALSE(first.Commit());
   }
   EXPECT_EQ(dir.Read("results.txt"), std::string(1000, 'a') + std::string(100, 'b'));
+}
+
+
+// An append writes while it holds the file's lock, so that the program's
+// other appends to the file wait for it.
+TEST(FileAppend, WritesWhileItHoldsTheFilesLock) {
+  ScratchDir dir;
+  const std::string path = dir.File("results.txt");
+  dir.Write("results.txt", "before\n");
+  FileAppend append(OpenFile(path.c_str(), "ab"));
+  ASSERT_TRUE(append);
+  std::fputs("record\n", append.File());
+  int writes = 0, unlocked = 0;
+  {
+    FileFaults watch([&](const FileCall& call) {
+      if (call.name != "write" || call.path != path) return 0;
+      ++writes;
+      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (flock(fd, LOCK_EX | LOCK_NB) == 0) ++unlocked;
+      close(fd);
+      return 0;
+    });
+    EXPECT_TRUE(append.Commit());
+  }
+  EXPECT_GT(writes, 0);
+  EXPECT_EQ(unlocked, 0);
+  EXPECT_EQ(dir.Read("results.txt"), "before\nrecord\n");
+}
+
+// A failed append whose bytes another writer (another program, which takes no
+// lock) has appended after leaves them all: cutting its own would cut those.
+TEST(FileAppend, AFailedAppendLeavesWhatAnotherWriterAppendedAfterIt) {
+  ScratchDir dir;
+  const std::string path = dir.File("results.txt");
+  dir.Write("results.txt", "before\n");
+  FileAppend append(OpenFile(path.c_str(), "ab"));
+  ASSERT_TRUE(append);
+  std::fputs("0123456789\n", append.File());
+  int writes = 0;
+  {
+    FileFaults fail([&](const FileCall& call) {
+      if (call.name != "write" || call.path != path) return 0;
+      if (++writes == 1) {
+        *call.size = 4;  // a short write
+        return 0;
+      }
+      const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      EXPECT_EQ(write(fd, "other\n", 6), 6);
+      close(fd);
+      return ENOSPC;
+    });
+    EXPECT_FALSE(append.Commit());
+  }
+  EXPECT_EQ(dir.Read("results.txt"), "before\n0123other\n");
 }
 
 }  // namespace
