@@ -307,8 +307,8 @@ bool FileRewrite::CommitOrReport() {
 bool RewriteFile(const std::string& path, const std::string& text,
                  FileRewrite::Durability durability) {
   FileRewrite out(path.c_str(), durability);
-  if (!out) return false;
-  std::fwrite(text.data(), 1, text.size(), out.File());
+  // One that never opened says why at the Commit.
+  if (out) std::fwrite(text.data(), 1, text.size(), out.File());
   return out.Commit();
 }
 

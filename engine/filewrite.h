@@ -89,8 +89,8 @@ class FileRewrite {
   mode_t mode_ = 0;
 };
 
-// A whole file of `text` through a FileRewrite; false, with the old file
-// kept, when it could not be written whole.
+// A whole file of `text` through a FileRewrite; false, with errno telling why
+// and the old file kept, when it could not be written whole.
 bool RewriteFile(const std::string& path, const std::string& text,
                  FileRewrite::Durability durability = FileRewrite::kSynced);
 

@@ -364,7 +364,6 @@ TEST(FileAppend, AFailedAppendTakesOutOnlyItsOwnBytes) {
   EXPECT_EQ(dir.Read("results.txt"), std::string(1000, 'a') + std::string(100, 'b'));
 }
 
-
 // An append writes while it holds the file's lock, so that the program's
 // other appends to the file wait for it.
 TEST(FileAppend, WritesWhileItHoldsTheFilesLock) {
@@ -416,6 +415,21 @@ TEST(FileAppend, AFailedAppendLeavesWhatAnotherWriterAppendedAfterIt) {
     EXPECT_FALSE(append.Commit());
   }
   EXPECT_EQ(dir.Read("results.txt"), "before\n0123other\n");
+}
+
+// A rewrite that never opened says why: the name is a folder, a named pipe,
+// or in no folder.
+TEST(FileRewrite, ARewriteThatNeverOpenedSaysWhy) {
+  ScratchDir dir;
+  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0755), 0);
+  ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+  const std::pair<std::string, int> cases[] = {
+      {dir.File("folder"), EISDIR}, {dir.File("pipe"), ENXIO}, {dir.File("no/file"), ENOENT}};
+  for (const auto& [path, reason] : cases) {
+    errno = EPERM;  // from before
+    EXPECT_FALSE(RewriteFile(path, "text")) << path;
+    EXPECT_EQ(errno, reason) << path;
+  }
 }
 
 }  // namespace
