@@ -111,6 +111,16 @@ bool ReadAll(int fd, std::string* text) {
   }
 }
 
+// Puts the names of the folder `file` is in on the disk, as far as the
+// folder can be opened and synced.
+void SyncFolder(const std::string& file) {
+  const std::string folder = FolderOf(file);
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  Ignore(fsync(fd));
+  close(fd);
+}
+
 bool ReadFile(const std::string& path, std::string* text) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -258,6 +268,7 @@ bool FileRewrite::Commit() {
     error = errno;
   } else if (ok) {
     temp_.clear();
+    if (durability_ == kSynced) SyncFolder(target_);
   }
   Discard();
   errno = error;

@@ -47,8 +47,12 @@ class MemoryFile {
 // A target that exists but is not a regular file is refused.
 class FileRewrite {
  public:
-  // Whether Commit puts the text on the disk before the old file goes. Files
-  // rewritten all the time, whose loss costs little, skip it.
+  // Whether Commit puts the text on the disk before the old file goes, and
+  // after a rename the folder too, so that a power cut afterwards brings back
+  // the new file. The folder's sync comes after the old file has gone: a
+  // folder that cannot be opened or synced leaves the new file in place and
+  // the Commit a success. Files rewritten all the time, whose loss costs
+  // little, skip both.
   enum Durability { kSynced, kUnsynced };
 
   // Starts the rewrite of `path`; nullptr makes one that never opens.

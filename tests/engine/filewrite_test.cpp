@@ -4,8 +4,9 @@
 // stays) and keeps the old file's permission bits; a new file gets the bits
 // fopen would give it. Where the folder or the file allows no replacement,
 // the file is written in place. The files that matter reach the disk before
-// they replace the old ones. An append writes under the file's lock; one
-// that fails leaves no part of its record and nothing else's out.
+// they replace the old ones, and their folder after. An append writes under
+// the file's lock; one that fails leaves no part of its record and nothing
+// else's out.
 #include "engine/filewrite.h"
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -216,6 +218,10 @@ TEST_F(WholeFiles, TheFilesThatMatterReachTheDiskBeforeTheyReplaceTheOldOnes) {
     for (int i = 0; i < renamed; ++i)
       if (calls[i] == "fsync " + temporary) synced = i;
     EXPECT_EQ(synced >= 0, c.synced) << c.file;
+    // After it "fsync <folder>", which puts the new name on the disk.
+    const bool folderSynced =
+        std::find(calls.begin() + renamed, calls.end(), "fsync " + dir_.path()) != calls.end();
+    EXPECT_EQ(folderSynced, c.synced) << c.file;
   }
 }
 
@@ -362,6 +368,25 @@ TEST(FileAppend, AFailedAppendTakesOutOnlyItsOwnBytes) {
     EXPECT_FALSE(first.Commit());
   }
   EXPECT_EQ(dir.Read("results.txt"), std::string(1000, 'a') + std::string(100, 'b'));
+}
+
+// The folder's sync comes after the old file has gone: a folder that cannot
+// be opened or synced leaves the new file and the Commit a success.
+TEST(FileRewrite, AFolderThatCannotBeSyncedKeepsTheNewFile) {
+  for (const char* refused : {"open", "fsync"}) {
+    ScratchDir dir;
+    dir.Write("file.txt", "old");
+    bool committed;
+    {
+      FileFaults fail([&](const FileCall& call) {
+        return call.name == refused && call.path == dir.path() ? EIO : 0;
+      });
+      committed = RewriteFile(dir.File("file.txt"), "new");
+    }
+    EXPECT_TRUE(committed) << refused;
+    EXPECT_EQ(dir.Read("file.txt"), "new") << refused;
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"file.txt"}) << refused;
+  }
 }
 
 // An append writes while it holds the file's lock, so that the program's
