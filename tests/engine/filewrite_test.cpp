@@ -3,7 +3,8 @@
 // write that succeeds replaces the file a symbolic link names (the link
 // stays) and keeps the old file's permission bits; a new file gets the bits
 // fopen would give it. Where the folder or the file allows no replacement,
-// the file is written in place. The files that matter reach the disk before
+// the file is written in place, where a failure puts the old text back or
+// says the file is left damaged. The files that matter reach the disk before
 // they replace the old ones, and their folder after. An append writes under
 // the file's lock; one that fails leaves no part of its record and nothing
 // else's out.
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -302,25 +304,31 @@ TEST(FileRewrite, WritesInPlaceWhereTheNewTextCannotTakeTheFilesPlace) {
   }
 }
 
-// Written in place, a text that does not fit leaves the old one as it was.
+// Written in place, a text that does not fit leaves the old one as it was,
+// also when the old one is longer than the limit: what is put back is only
+// what the write changed.
 TEST(FileRewrite, AFailedWriteInPlaceKeepsTheOldText) {
-  ScratchDir dir;
-  const std::string old(300, 'o');
-  dir.Write("file.txt", old);
-  ASSERT_EQ(link(dir.File("file.txt").c_str(), dir.File("other").c_str()), 0);
-  FileRewrite out(dir.File("file.txt").c_str());
-  ASSERT_TRUE(out);
-  std::fputs(std::string(1000, 'n').c_str(), out.File());
-  {
-    FileSizeLimit full(500);
-    EXPECT_FALSE(out.Commit());
+  for (const size_t oldSize : {300, 800}) {
+    ScratchDir dir;
+    const std::string old(oldSize, 'o');
+    dir.Write("file.txt", old);
+    ASSERT_EQ(link(dir.File("file.txt").c_str(), dir.File("other").c_str()), 0);
+    FileRewrite out(dir.File("file.txt").c_str());
+    ASSERT_TRUE(out);
+    std::fputs(std::string(1000, 'n').c_str(), out.File());
+    {
+      FileSizeLimit full(500);
+      EXPECT_FALSE(out.Commit()) << oldSize;
+    }
+    EXPECT_FALSE(out.Damaged()) << oldSize;
+    EXPECT_EQ(dir.Read("file.txt"), old) << oldSize;
+    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"file.txt", "other"}));
   }
-  EXPECT_EQ(dir.Read("file.txt"), old);
-  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"file.txt", "other"}));
 }
 
 // The savers whose loss the user would not otherwise see say so on standard
-// error, naming the file.
+// error, naming the file; one left damaged (written in place, as a file with
+// a second name is, and its old text not put back) is said to be so.
 TEST_F(WholeFiles, TheSaversSayWhichFileTheyCouldNotWrite) {
   struct Case {
     std::vector<const char*> files;
@@ -331,22 +339,44 @@ TEST_F(WholeFiles, TheSaversSayWhichFileTheyCouldNotWrite) {
       {{"KavEvalN3.dat"}, [] { E().SaveEvalN3(); }},
       {{"data.txt", "NactiStrom.txt"}, [] { g_bookTree.Save(); }},
   };
-  for (const Case& c : cases) {
-    for (const char* file : c.files) dir_.Write(file, "old");
-    std::string said;
-    {
-      StderrCapture capture;
-      FileSizeLimit full(1);
-      c.save();
-      said = capture.Text();
-    }
-    int lines = 0;
-    for (char ch : said) lines += ch == '\n';
-    EXPECT_EQ(lines, static_cast<int>(c.files.size())) << said;
-    for (const char* file : c.files) {
-      EXPECT_NE(said.find(std::string("cannot write ") + dir_.File(file)), std::string::npos)
-          << file << ": " << said;
-      EXPECT_EQ(dir_.Read(file), "old") << file;
+  for (const bool damaged : {false, true}) {
+    for (const Case& c : cases) {
+      std::vector<FileFault> faults;
+      for (const char* file : c.files) {
+        dir_.Write(file, "old");
+        if (!damaged) continue;
+        const std::string second = dir_.File(std::string(file) + ".2");
+        std::remove(second.c_str());
+        ASSERT_EQ(link(dir_.File(file).c_str(), second.c_str()), 0);
+        // One byte of the new text written, and nothing after.
+        faults.push_back({dir_.File(file), "pwrite", 1, 0, 1});
+        faults.push_back({dir_.File(file), "pwrite", 2, EIO, 0, true});
+      }
+      std::string said;
+      {
+        StderrCapture capture;
+        std::unique_ptr<FileSizeLimit> full;
+        if (!damaged) full = std::make_unique<FileSizeLimit>(1);
+        FileFaults fail(FileFaults::Plan(faults));
+        c.save();
+        said = capture.Text();
+      }
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), static_cast<int>(c.files.size()))
+          << said;
+      for (const char* file : c.files) {
+        const std::string line =
+            damaged ? dir_.File(file) +
+                          " is left damaged: writing it failed and its old text could not be "
+                          "put back: Input/output error\n"
+                    : "cannot write " + dir_.File(file) + ": File too large\n";
+        EXPECT_NE(said.find(line), std::string::npos) << file << ": " << said;
+        if (!damaged) {
+          EXPECT_EQ(dir_.Read(file), "old") << file;
+        }
+      }
+      if (damaged) {
+        EXPECT_EQ(said.find("cannot write"), std::string::npos) << said;
+      }
     }
   }
 }
@@ -454,6 +484,214 @@ TEST(FileRewrite, ARewriteThatNeverOpenedSaysWhy) {
     errno = EPERM;  // from before
     EXPECT_FALSE(RewriteFile(path, "text")) << path;
     EXPECT_EQ(errno, reason) << path;
+  }
+}
+
+// Written in place and synced, a text is on the disk whatever the close says;
+// unsynced, a failed close (as over a network) leaves the text unknown, and
+// the file is said to be damaged.
+TEST(FileRewrite, AFailedCloseInPlaceFailsOnlyAnUnsyncedText) {
+  for (const auto durability : {FileRewrite::kSynced, FileRewrite::kUnsynced}) {
+    ScratchDir dir;
+    const std::string path = dir.File("file.txt");
+    dir.Write("file.txt", "old");
+    ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+    FileRewrite out(path.c_str(), durability);
+    ASSERT_TRUE(out);
+    std::fputs("new", out.File());
+    bool committed;
+    {
+      FileFaults fail(FileFaults::Plan({{path, "close", 1, EIO}}));
+      committed = out.Commit();
+    }
+    EXPECT_EQ(committed, durability == FileRewrite::kSynced);
+    EXPECT_EQ(out.Damaged(), durability == FileRewrite::kUnsynced);
+    EXPECT_EQ(dir.Read("file.txt"), "new");
+  }
+}
+
+// A save left damaged says so to its caller, whether it is the game's text,
+// its position or the running record saved by another of its names.
+TEST_F(WholeFiles, ASaveLeftDamagedSaysSo) {
+  struct Case {
+    const char* file;
+    const char* format;
+    const char* written;  // the file the save writes
+  };
+  for (const Case& c :
+       {Case{"saved.txt", "TXT", "saved.txt"}, Case{"saved.ffo", "FFO", "saved.ffo"},
+        Case{"record.txt", "TXT", "lastgame.txt"}}) {
+    const std::string path = dir_.File(c.file), written = dir_.File(c.written);
+    if (std::string(c.written) != c.file) {
+      ASSERT_TRUE(E().WriteLastGame());
+      ASSERT_EQ(link(written.c_str(), path.c_str()), 0);
+    } else {
+      dir_.Write(c.file, "old");
+      ASSERT_EQ(link(path.c_str(), (path + ".2").c_str()), 0);
+    }
+    bool damaged = false;
+    {
+      FileFaults fail(
+          FileFaults::Plan({{written, "pwrite", 1, 0, 1}, {written, "pwrite", 2, EIO, 0, true}}));
+      EXPECT_FALSE(E().SaveGame(path.c_str(), c.format, &damaged)) << c.file;
+    }
+    EXPECT_TRUE(damaged) << c.file;
+    EXPECT_TRUE(E().SaveGame(path.c_str(), c.format, &damaged)) << c.file;
+    EXPECT_FALSE(damaged) << c.file;
+    std::remove(path.c_str());
+  }
+}
+
+// Written in place (the file has a second name), a shorter or an empty text
+// leaves just itself by both names.
+TEST(FileRewrite, AShorterOrEmptyTextWrittenInPlaceLeavesJustItself) {
+  for (const std::string text : {"", "new"}) {
+    ScratchDir dir;
+    dir.Write("file.txt", "the old text of the file\n");
+    ASSERT_EQ(link(dir.File("file.txt").c_str(), dir.File("other").c_str()), 0);
+    EXPECT_TRUE(RewriteFile(dir.File("file.txt"), text)) << text;
+    EXPECT_EQ(dir.Read("file.txt"), text);
+    EXPECT_EQ(dir.Read("other"), text);
+  }
+}
+
+// Written in place, a text that fails at any call leaves the old text by both
+// names wherever the write or the cut had changed the file; when the old text
+// cannot be put back the file is said to be damaged. errno says why the write
+// failed.
+TEST(FileRewrite, AFailureInPlacePutsTheOldTextBackOrSaysTheFileIsDamaged) {
+  const std::string old(300, 'o'), shorter(100, 's'), longer(1000, 'l');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<FileFault> faults;  // on the file, whose path is filled in
+    bool damaged;                   // false: the old text is back
+    int error;
+  };
+  const Case cases[] = {
+      {"an empty text whose sync fails", "", {{"", "fsync", 1, EIO}}, false, EIO},
+      {"an empty text whose cut fails", "", {{"", "ftruncate", 1, EIO}}, false, EIO},
+      {"a shorter text cut short",
+       shorter,
+       {{"", "pwrite", 1, 0, 40}, {"", "pwrite", 2, ENOSPC}},
+       false,
+       ENOSPC},
+      {"a shorter text whose cut fails", shorter, {{"", "ftruncate", 1, EIO}}, false, EIO},
+      {"a shorter text whose sync fails", shorter, {{"", "fsync", 1, EIO}}, false, EIO},
+      {"a longer text cut short",
+       longer,
+       {{"", "pwrite", 1, 0, 400}, {"", "pwrite", 2, ENOSPC}},
+       false,
+       ENOSPC},
+      {"a longer text whose sync fails", longer, {{"", "fsync", 1, EIO}}, false, EIO},
+      {"a write that changed nothing", longer, {{"", "pwrite", 1, ENOSPC}}, false, ENOSPC},
+      {"an old text whose read fails", shorter, {{"", "pread", 1, EIO}}, false, EIO},
+      {"a put-back that fails",
+       longer,
+       {{"", "pwrite", 1, 0, 400}, {"", "pwrite", 2, ENOSPC}, {"", "pwrite", 3, EIO}},
+       true,
+       ENOSPC},
+      {"a put-back whose cut fails",
+       shorter,
+       {{"", "fsync", 1, ENOSPC}, {"", "ftruncate", 2, EIO}},
+       true,
+       ENOSPC},
+      {"a put-back whose sync fails", "", {{"", "fsync", 1, ENOSPC, 0, true}}, true, ENOSPC},
+      {"an old text that cannot be read",
+       shorter,
+       {{"", "open", 1, EACCES}, {"", "pwrite", 1, 0, 40}, {"", "pwrite", 2, ENOSPC}},
+       true,
+       ENOSPC},
+      {"an old text that cannot be read, unchanged",
+       shorter,
+       {{"", "open", 1, EACCES}, {"", "pwrite", 1, ENOSPC}},
+       false,
+       ENOSPC},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir.File("file.txt");
+    dir.Write("file.txt", old);
+    ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+    std::vector<FileFault> faults = c.faults;
+    for (FileFault& f : faults) f.path = path;
+    FileRewrite out(path.c_str());
+    ASSERT_TRUE(out) << c.name;
+    std::fputs(c.text.c_str(), out.File());
+    bool committed;
+    int error;
+    {
+      FileFaults fail(FileFaults::Plan(faults));
+      committed = out.Commit();
+      error = errno;
+    }
+    EXPECT_FALSE(committed) << c.name;
+    EXPECT_EQ(out.Damaged(), c.damaged) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    if (!c.damaged) {
+      EXPECT_EQ(dir.Read("file.txt"), old) << c.name;
+    }
+    EXPECT_EQ(dir.Read("other"), dir.Read("file.txt")) << c.name;
+    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"file.txt", "other"})) << c.name;
+  }
+}
+
+// An existing file written in place is opened as it is, without O_CREAT, which
+// the system refuses for another user's file in a sticky shared folder (under
+// fs.protected_regular), root included; only a new file is created there, and
+// removed again when its write fails.
+TEST(FileRewrite, WritingInPlaceCreatesOnlyANewFile) {
+  struct Case {
+    const char* name;
+    bool exists;
+    bool secondName;
+    const char* refused;  // the call on the temporary file the system refuses
+    bool fails;           // the write in place fails
+  };
+  const Case cases[] = {
+      {"a file with a second name", true, true, nullptr, false},
+      {"a file the rename cannot replace", true, false, "rename", false},
+      {"a file no temporary file can be made beside", true, false, "open", false},
+      {"a new file no temporary file can be made beside", false, false, "open", false},
+      {"a new file whose write fails", false, false, "open", true},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir.File("file.txt");
+    std::vector<std::string> names;
+    if (c.exists) {
+      dir.Write("file.txt", "the old text\n");
+      names.push_back("file.txt");
+    }
+    if (c.secondName) {
+      ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+      names.push_back("other");
+    }
+    if (!c.fails && !c.exists) names.push_back("file.txt");
+    std::vector<int> opens;  // the flags of each open of the file
+    bool committed;
+    {
+      FileFaults watch([&](const FileCall& call) {
+        if (call.name == "open" && call.path == path) opens.push_back(call.flags);
+        const bool temporary = call.path.find(".tmp") != std::string::npos;
+        if (c.refused && temporary && call.name == c.refused) return EPERM;
+        if (c.fails && call.name == "pwrite" && call.path == path) return ENOSPC;
+        return 0;
+      });
+      committed = RewriteFile(path, "the new text\n");
+    }
+    EXPECT_EQ(committed, !c.fails) << c.name;
+    ASSERT_FALSE(opens.empty()) << c.name;
+    for (int flags : opens) {
+      EXPECT_EQ((flags & O_CREAT) != 0, !c.exists) << c.name;
+      if (flags & O_CREAT) {
+        EXPECT_NE(flags & O_EXCL, 0) << c.name;
+      }
+    }
+    EXPECT_EQ(FolderNames(dir.path()), names) << c.name;
+    if (!c.fails) {
+      EXPECT_EQ(dir.Read("file.txt"), "the new text\n") << c.name;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 // kavgen writing a family into a folder that holds an older file: with room
 // the file becomes the generator's text; when the file cannot be written (the
 // disk full, a named pipe or a folder in its place) the old one stays as it
-// was, and kavgen names the file and the reason and fails.
+// was, and kavgen names the file and the reason and fails; a file left
+// damaged is said to be so.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -102,6 +104,31 @@ TEST(Kavgen, AFileSizeLimitIsAFailedWrite) {
     EXPECT_FALSE(name.rfind("kavgen.", 0) == 0 &&
                  std::find(scratch.begin(), scratch.end(), name) == scratch.end())
         << name;
+}
+
+// Written in place (the file has a second name) and not readable first, a
+// file whose write fails cannot get its old text back, and kavgen says it is
+// left damaged. Root reads any file, so as root kavgen runs as the user
+// nobody, who may write "PARITA.CPP" but not read it.
+TEST(Kavgen, AFileLeftDamagedIsSaidToBe) {
+  ScratchDir dir;
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  const std::string path = dir.File("PARITA.CPP");
+  dir.Write("PARITA.CPP", "// an older PARITA.CPP\r\n");
+  ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+  std::string wrapper = "prlimit --fsize=2000 ";
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), kNobodyUid, kNobodyGid), 0);
+    wrapper = "setpriv --reuid=" + std::to_string(kNobodyUid) +
+              " --regid=" + std::to_string(kNobodyGid) + " --clear-groups " + wrapper;
+  }
+  const KavgenRun run = Kavgen("--into " + dir.path() + " parita", wrapper);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output, "kavgen: parita: " + path +
+                            " is left damaged: writing it failed and its old text could not be "
+                            "put back: File too large\n");
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"PARITA.CPP", "other"}));
 }
 
 }  // namespace
