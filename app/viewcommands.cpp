@@ -56,8 +56,13 @@ const platform::FileDialogRequest& OpenScriptDialog() {
 // Saves the game; a file that could not be written is reported, so that no
 // one takes a failed save for a saved game.
 void SaveGameTo(QWidget* owner, const std::string& path, const char* format) {
-  if (!theEngine.SaveGame(path.c_str(), format))
-    platform::ShowMessageBox(owner, "The game could not be saved.", "Save");
+  bool damaged;
+  if (!theEngine.SaveGame(path.c_str(), format, &damaged))
+    platform::ShowMessageBox(owner,
+                             damaged ? "The game was not saved, and the file is left damaged: "
+                                       "its old text could not be put back."
+                                     : "The game could not be saved.",
+                             "Save");
 }
 
 // The two generator items without a generator: they do nothing.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -109,6 +110,28 @@ bool ReadAll(int fd, std::string* text) {
     text->append(buffer, static_cast<size_t>(n));
     at += n;
   }
+}
+
+// Puts the names of the folder `file` is in on the disk, as far as the
+// folder can be opened and synced.
+void SyncFolder(const std::string& file) {
+  const std::string folder = FolderOf(file);
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  Ignore(fsync(fd));
+  close(fd);
+}
+
+// Gives a file written over in place its `old` text back, where the write of
+// `written` bytes from the start and, when `cut`, the cut to the new length
+// changed it; false when that failed.
+bool PutBack(int fd, const std::string& old, size_t written, bool cut, bool synced) {
+  size_t back;
+  if (!WriteAll(fd, old.data(), cut ? old.size() : std::min(written, old.size()), 0, &back))
+    return false;
+  if ((cut || written > old.size()) && ftruncate(fd, static_cast<off_t>(old.size())) != 0)
+    return false;
+  return !synced || fsync(fd) == 0;
 }
 
 bool ReadFile(const std::string& path, std::string* text) {
@@ -227,6 +250,7 @@ void FileRewrite::Discard() {
 }
 
 bool FileRewrite::Commit() {
+  damaged_ = false;
   if (!file_) {
     errno = error_;
     return false;
@@ -258,6 +282,7 @@ bool FileRewrite::Commit() {
     error = errno;
   } else if (ok) {
     temp_.clear();
+    if (durability_ == kSynced) SyncFolder(target_);
   }
   Discard();
   errno = error;
@@ -265,12 +290,14 @@ bool FileRewrite::Commit() {
 }
 
 bool FileRewrite::CommitInPlace(const std::string& text) {
+  // An existing file is opened as it is: the system refuses to open another
+  // user's file in a sticky folder with O_CREAT. Only a new one is made.
+  const int flags = O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (replaces_ ? 0 : O_CREAT | O_EXCL);
   // Read and write, so that the old text can be put back; a file that cannot
   // be read is written without that.
-  int fd = open(target_.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = open(target_.c_str(), O_RDWR | flags, 0666);
   const bool readable = fd >= 0;
-  if (!readable && errno == EACCES)
-    fd = open(target_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (!readable && errno == EACCES) fd = open(target_.c_str(), O_WRONLY | flags, 0666);
   if (fd < 0) return false;
   struct stat st;
   std::string old;
@@ -280,43 +307,62 @@ bool FileRewrite::CommitInPlace(const std::string& text) {
     ok = false;
   }
   if (ok) ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
-  const bool keepsOld = ok && readable && ReadAll(fd, &old);
+  if (ok && readable) ok = ReadAll(fd, &old);
   // Written over the old text, not after emptying the file: the old text's
   // room on the disk is used first.
   size_t written = 0;
+  bool cut = false;  // the cut was tried
   if (ok) ok = WriteAll(fd, text.data(), text.size(), 0, &written);
-  if (ok && ftruncate(fd, static_cast<off_t>(text.size())) != 0) ok = false;
-  if (ok && durability_ == kSynced && fsync(fd) != 0) ok = false;
-  const int error = errno;
-  if (!ok && keepsOld && written > 0) {
-    size_t back;
-    if (WriteAll(fd, old.data(), old.size(), 0, &back))
-      Ignore(ftruncate(fd, static_cast<off_t>(old.size())));
+  if (ok) {
+    cut = true;
+    ok = ftruncate(fd, static_cast<off_t>(text.size())) == 0;
   }
-  if (close(fd) != 0 && ok) return false;
+  if (ok && durability_ == kSynced) ok = fsync(fd) == 0;
+  int error = errno;
+  if (!ok && !replaces_) {
+    damaged_ = unlink(target_.c_str()) != 0;
+  } else if (!ok && (written > 0 || cut)) {
+    damaged_ = !readable || !PutBack(fd, old, written, cut, durability_ == kSynced);
+  }
+  // Unsynced, the text may reach the file system only at the close (over a
+  // network), and a failed close leaves it unknown.
+  if (close(fd) != 0 && ok && durability_ == kUnsynced) {
+    error = errno;
+    ok = false;
+    damaged_ = true;
+  }
+  if (ok && !replaces_ && durability_ == kSynced) SyncFolder(target_);
   errno = error;
   return ok;
 }
 
 bool FileRewrite::CommitOrReport() {
   if (Commit()) return true;
-  ReportUnwritten(name_);
+  ReportUnwritten(name_, damaged_);
   return false;
 }
 
 bool RewriteFile(const std::string& path, const std::string& text,
-                 FileRewrite::Durability durability) {
+                 FileRewrite::Durability durability, bool* damaged) {
   FileRewrite out(path.c_str(), durability);
-  if (!out) return false;
-  std::fwrite(text.data(), 1, text.size(), out.File());
-  return out.Commit();
+  // One that never opened says why at the Commit.
+  if (out) std::fwrite(text.data(), 1, text.size(), out.File());
+  const bool ok = out.Commit();
+  if (damaged) *damaged = out.Damaged();
+  return ok;
 }
 
 void LetOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
-void ReportUnwritten(const std::string& name) {
-  std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name, name.c_str(),
-               std::strerror(errno));
+void ReportUnwritten(const std::string& name, bool damaged) {
+  if (damaged)
+    std::fprintf(stderr,
+                 "%s: %s is left damaged: writing it failed and its old text could not be put "
+                 "back: %s\n",
+                 program_invocation_short_name, name.c_str(), std::strerror(errno));
+  else
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name, name.c_str(),
+                 std::strerror(errno));
 }
 
 FileAppend::FileAppend(FILE* file) : file_(file) {

@@ -103,18 +103,21 @@ void CLogika::RebuildRecordMoves() {
   m_gameRecord.moves[n] = 0;
 }
 
-bool CLogika::WriteLastGame() {
+bool CLogika::WriteLastGame(bool* damaged) {
   RebuildRecordMoves();
   char path[256];
+  if (damaged) *damaged = false;
   // Rewritten after every move: a crash costs at most the game in progress.
   return DataFilePath("lastgame.txt", path) &&
-         RewriteFile(path, RecordText(m_gameRecord), FileRewrite::kUnsynced);
+         RewriteFile(path, RecordText(m_gameRecord), FileRewrite::kUnsynced, damaged);
 }
 
-bool CLogika::SaveGame(const char* path, const char* format) {
+bool CLogika::SaveGame(const char* path, const char* format, bool* damaged) {
+  if (damaged) *damaged = false;
   // The running record is written as ever; where it cannot be, a save
   // elsewhere still holds the game.
-  const bool recorded = WriteLastGame();
+  bool recordDamaged;
+  const bool recorded = WriteLastGame(&recordDamaged);
   if (std::strcmp(format, "TXT") == 0) {
     // Saving onto the running record itself (by any name or link) would
     // write it twice.
@@ -122,16 +125,20 @@ bool CLogika::SaveGame(const char* path, const char* format) {
     struct stat recordStat, target;
     if (DataFilePath("lastgame.txt", record) && stat(record, &recordStat) == 0 &&
         stat(path, &target) == 0 && recordStat.st_dev == target.st_dev &&
-        recordStat.st_ino == target.st_ino)
+        recordStat.st_ino == target.st_ino) {
+      if (damaged) *damaged = recordDamaged;
       return recorded;
-    return RewriteFile(path, RecordText(m_gameRecord));
+    }
+    return RewriteFile(path, RecordText(m_gameRecord), FileRewrite::kSynced, damaged);
   }
   FileRewrite out(path);
   if (!out) return false;
   char line[67];
   BoardToText(line);
   TextPrintf(out.File(), "%s\n", line);
-  return out.Commit();
+  const bool saved = out.Commit();
+  if (damaged) *damaged = out.Damaged();
+  return saved;
 }
 
 int CLogika::LoadGameRecord(GameRecord& rec) {

@@ -72,9 +72,11 @@ class CLogika {
   // --- game records and files (gamefile.cpp) ---
   // m_gameRecord's move text rebuilt from the history.
   void RebuildRecordMoves();
-  // Both are false, with the old file kept, when the file could not be written.
-  bool WriteLastGame();
-  bool SaveGame(const char* path, const char* format);
+  // Both are false, with the old file kept, when the file could not be
+  // written; `*damaged`, when given, says whether it was left damaged (see
+  // FileRewrite::Damaged).
+  bool WriteLastGame(bool* damaged = nullptr);
+  bool SaveGame(const char* path, const char* format, bool* damaged = nullptr);
   int BoardToText(char* out);
   int LoadGameRecord(GameRecord& rec);
   int ReadGameFile(const char* path);

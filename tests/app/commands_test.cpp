@@ -3,12 +3,15 @@
 // the game commands with their file dialogs, set-up, training mode, the hash
 // and book options, the keyboard cursor, the developer items, and which
 // commands are ignored while the engine thinks.
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +35,7 @@
 #include "engine/stopwatch.h"
 #include "engine/weights.h"
 #include "tests/app/gamefixture.h"
+#include "tests/support/filefaults.h"
 #include "tools/learn.h"
 
 namespace {
@@ -685,31 +689,46 @@ TEST_F(CommandsTest, SaveAndSaveInScriptFormatWriteTheirFiles) {
   EXPECT_EQ(dir_.Read("pos.ffo"), PositionLine(Board()) + "\r\n");
 }
 
-// A save that fails says so; an older file in the way stays as it was.
+// A save that fails says so; an older file in the way stays as it was. One
+// written in place (the file has a second name) whose old text could not be
+// put back says that the file is left damaged.
 TEST_F(CommandsTest, SavesThatFailSaySo) {
   Click(6, 4, Qt::RightButton);  // F5
   dir_.Write("old.txt", "C4");
+  dir_.Write("linked.txt", "C4");
+  ASSERT_EQ(link(dir_.File("linked.txt").c_str(), dir_.File("second.txt").c_str()), 0);
   Watchdog watchdog(60);
   ASSERT_TRUE(MakeFifo(dir_.File("pipe.txt")));
   struct Case {
     const char* name;
     int command;
     std::string path;
-    size_t room;  // bytes a file may grow to; 0: no limit
+    size_t room;   // bytes a file may grow to; 0: no limit
+    bool damaged;  // one byte of the new text written, and nothing after
   };
-  for (const Case& c : {Case{"a missing folder", kCmdSaveGame, dir_.File("no/such/game.txt"), 0},
-                        Case{"a named pipe", kCmdSaveGame, dir_.File("pipe.txt"), 0},
-                        Case{"a full disk", kCmdSaveGame, dir_.File("old.txt"), 1},
-                        Case{"script format", kCmdSaveScript, dir_.File("no/such/pos.ffo"), 0}}) {
+  const std::string unsaved = "The game could not be saved.",
+                    damaged =
+                        "The game was not saved, and the file is left damaged: its old text "
+                        "could not be put back.";
+  for (const Case& c :
+       {Case{"a missing folder", kCmdSaveGame, dir_.File("no/such/game.txt"), 0, false},
+        Case{"a named pipe", kCmdSaveGame, dir_.File("pipe.txt"), 0, false},
+        Case{"a full disk", kCmdSaveGame, dir_.File("old.txt"), 1, false},
+        Case{"script format", kCmdSaveScript, dir_.File("no/such/pos.ffo"), 0, false},
+        Case{"a file left damaged", kCmdSaveGame, dir_.File("linked.txt"), 0, true},
+        Case{"script format left damaged", kCmdSaveScript, dir_.File("linked.txt"), 0, true}}) {
     messages_.boxes.clear();
     files_.answers.push_back(c.path);
     {
       std::unique_ptr<FileSizeLimit> limit;
       if (c.room) limit = std::make_unique<FileSizeLimit>(c.room);
+      std::vector<FileFault> faults;
+      if (c.damaged) faults = {{c.path, "pwrite", 1, 0, 1}, {c.path, "pwrite", 2, EIO, 0, true}};
+      FileFaults fail(FileFaults::Plan(faults));
       Menu(c.command);
     }
     ASSERT_EQ(messages_.boxes.size(), 1u) << c.name;
-    EXPECT_EQ(messages_.boxes[0].text, "The game could not be saved.") << c.name;
+    EXPECT_EQ(messages_.boxes[0].text, c.damaged ? damaged : unsaved) << c.name;
     EXPECT_EQ(messages_.boxes[0].caption, "Save") << c.name;
   }
   EXPECT_EQ(dir_.Read("old.txt"), "C4");

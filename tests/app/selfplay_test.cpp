@@ -3,11 +3,14 @@
 // developer menus with small depths. The engine's pump is watched to see
 // each game as it is played: the game number from "ph.txt", the limits and
 // window in force, and the runner's flags.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QToolBar>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +35,7 @@
 #include "engine/random.h"
 #include "engine/weights.h"
 #include "tests/app/gamefixture.h"
+#include "tests/support/filefaults.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/searchsupport.h"
 #include "tests/support/testsupport.h"
@@ -838,21 +842,38 @@ TEST_F(SelfPlayTest, EveryGameOfTheEndgameSetEndsWithAPump) {
 }
 
 // An endgame set that cannot be written says so on standard error, naming
-// the file.
+// the file; one written in place (the file has a second name) whose old text
+// could not be put back says that the file is left damaged.
 TEST_F(SelfPlayTest, AnEndgameSetThatCannotBeWrittenSaysSo) {
   FixedDepth(1, 8, 8);
-  ASSERT_EQ(mkdir(dir_.File("FFO100_K8.txt").c_str(), 0755), 0);
-  std::string said;
-  {
-    StderrCapture capture;
-    PumpSpy spy([&](int calls) {
-      if (calls == 30) Menu(kCmdBreakThinking);
-    });
-    Menu(kCmdEndgameSet);
-    said = capture.Text();
+  const std::string path = dir_.File("FFO100_K8.txt");
+  for (const bool damaged : {false, true}) {
+    std::filesystem::remove_all(path);
+    std::vector<FileFault> faults;
+    if (damaged) {
+      dir_.Write("FFO100_K8.txt", "old");
+      ASSERT_EQ(link(path.c_str(), dir_.File("second.txt").c_str()), 0);
+      faults = {{path, "pwrite", 1, 0, 1}, {path, "pwrite", 2, EIO, 0, true}};
+    } else {
+      ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    }
+    std::string said;
+    {
+      StderrCapture capture;
+      FileFaults fail(FileFaults::Plan(faults));
+      PumpSpy spy([&](int calls) {
+        if (calls == 30) Menu(kCmdBreakThinking);
+      });
+      Menu(kCmdEndgameSet);
+      said = capture.Text();
+    }
+    const std::string line = damaged ? path +
+                                           " is left damaged: writing it failed and its old text "
+                                           "could not be put back: Input/output error\n"
+                                     : "cannot write " + path + ": Is a directory\n";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
-  EXPECT_NE(said.find("cannot write " + dir_.File("FFO100_K8.txt")), std::string::npos) << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(SelfPlayTest, SaveBinAndLoadBin) {

@@ -3,20 +3,25 @@
 // write that succeeds replaces the file a symbolic link names (the link
 // stays) and keeps the old file's permission bits; a new file gets the bits
 // fopen would give it. Where the folder or the file allows no replacement,
-// the file is written in place. The files that matter reach the disk before
-// they replace the old ones. An append that fails leaves no part of its
-// record and nothing else's out.
+// the file is written in place, where a failure puts the old text back or
+// says the file is left damaged. The files that matter reach the disk before
+// they replace the old ones, and their folder after. An append writes under
+// the file's lock; one that fails leaves no part of its record and nothing
+// else's out.
 #include "engine/filewrite.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,40 +29,9 @@
 #include "engine/book.h"
 #include "engine/datafile.h"
 #include "engine/logika.h"
+#include "tests/support/filefaults.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/testsupport.h"
-
-namespace {
-
-// While set, the test binary's own fsync and rename (below) note each call
-// here before the system's runs.
-std::vector<std::string>* g_fileCalls = nullptr;
-
-std::string PathOfDescriptor(int fd) {
-  char link[64], path[4096];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = readlink(link, path, sizeof path - 1);
-  return n > 0 ? std::string(path, n) : "?";
-}
-
-template <typename Function>
-Function* SystemFunction(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  if (g_fileCalls) g_fileCalls->push_back("fsync " + PathOfDescriptor(fd));
-  static auto* system = SystemFunction<int(int)>("fsync");
-  return system(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  if (g_fileCalls) g_fileCalls->push_back(std::string("rename ") + from + " " + to);
-  static auto* system = SystemFunction<int(const char*, const char*)>("rename");
-  return system(from, to);
-}
 
 namespace {
 
@@ -220,9 +194,14 @@ TEST_F(WholeFiles, TheFilesThatMatterReachTheDiskBeforeTheyReplaceTheOldOnes) {
     const std::string path = dir_.File(c.file);
     dir_.Write(c.file, "old");
     std::vector<std::string> calls;
-    g_fileCalls = &calls;
-    c.write(path);
-    g_fileCalls = nullptr;
+    {
+      FileFaults watch([&](const FileCall& call) {
+        if (call.name == "fsync") calls.push_back("fsync " + call.path);
+        if (call.name == "rename") calls.push_back("rename " + call.path + " " + call.to);
+        return 0;
+      });
+      c.write(path);
+    }
     ASSERT_NE(dir_.Read(c.file), "old") << c.file;
     // "rename <temporary> <file>", the file named in full or in the current
     // folder, and before it "fsync <temporary>" in full.
@@ -241,6 +220,10 @@ TEST_F(WholeFiles, TheFilesThatMatterReachTheDiskBeforeTheyReplaceTheOldOnes) {
     for (int i = 0; i < renamed; ++i)
       if (calls[i] == "fsync " + temporary) synced = i;
     EXPECT_EQ(synced >= 0, c.synced) << c.file;
+    // After it "fsync <folder>", which puts the new name on the disk.
+    const bool folderSynced =
+        std::find(calls.begin() + renamed, calls.end(), "fsync " + dir_.path()) != calls.end();
+    EXPECT_EQ(folderSynced, c.synced) << c.file;
   }
 }
 
@@ -321,25 +304,31 @@ TEST(FileRewrite, WritesInPlaceWhereTheNewTextCannotTakeTheFilesPlace) {
   }
 }
 
-// Written in place, a text that does not fit leaves the old one as it was.
+// Written in place, a text that does not fit leaves the old one as it was,
+// also when the old one is longer than the limit: what is put back is only
+// what the write changed.
 TEST(FileRewrite, AFailedWriteInPlaceKeepsTheOldText) {
-  ScratchDir dir;
-  const std::string old(300, 'o');
-  dir.Write("file.txt", old);
-  ASSERT_EQ(link(dir.File("file.txt").c_str(), dir.File("other").c_str()), 0);
-  FileRewrite out(dir.File("file.txt").c_str());
-  ASSERT_TRUE(out);
-  std::fputs(std::string(1000, 'n').c_str(), out.File());
-  {
-    FileSizeLimit full(500);
-    EXPECT_FALSE(out.Commit());
+  for (const size_t oldSize : {300, 800}) {
+    ScratchDir dir;
+    const std::string old(oldSize, 'o');
+    dir.Write("file.txt", old);
+    ASSERT_EQ(link(dir.File("file.txt").c_str(), dir.File("other").c_str()), 0);
+    FileRewrite out(dir.File("file.txt").c_str());
+    ASSERT_TRUE(out);
+    std::fputs(std::string(1000, 'n').c_str(), out.File());
+    {
+      FileSizeLimit full(500);
+      EXPECT_FALSE(out.Commit()) << oldSize;
+    }
+    EXPECT_FALSE(out.Damaged()) << oldSize;
+    EXPECT_EQ(dir.Read("file.txt"), old) << oldSize;
+    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"file.txt", "other"}));
   }
-  EXPECT_EQ(dir.Read("file.txt"), old);
-  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"file.txt", "other"}));
 }
 
 // The savers whose loss the user would not otherwise see say so on standard
-// error, naming the file.
+// error, naming the file; one left damaged (written in place, as a file with
+// a second name is, and its old text not put back) is said to be so.
 TEST_F(WholeFiles, TheSaversSayWhichFileTheyCouldNotWrite) {
   struct Case {
     std::vector<const char*> files;
@@ -350,22 +339,44 @@ TEST_F(WholeFiles, TheSaversSayWhichFileTheyCouldNotWrite) {
       {{"KavEvalN3.dat"}, [] { E().SaveEvalN3(); }},
       {{"data.txt", "NactiStrom.txt"}, [] { g_bookTree.Save(); }},
   };
-  for (const Case& c : cases) {
-    for (const char* file : c.files) dir_.Write(file, "old");
-    std::string said;
-    {
-      StderrCapture capture;
-      FileSizeLimit full(1);
-      c.save();
-      said = capture.Text();
-    }
-    int lines = 0;
-    for (char ch : said) lines += ch == '\n';
-    EXPECT_EQ(lines, static_cast<int>(c.files.size())) << said;
-    for (const char* file : c.files) {
-      EXPECT_NE(said.find(std::string("cannot write ") + dir_.File(file)), std::string::npos)
-          << file << ": " << said;
-      EXPECT_EQ(dir_.Read(file), "old") << file;
+  for (const bool damaged : {false, true}) {
+    for (const Case& c : cases) {
+      std::vector<FileFault> faults;
+      for (const char* file : c.files) {
+        dir_.Write(file, "old");
+        if (!damaged) continue;
+        const std::string second = dir_.File(std::string(file) + ".2");
+        std::remove(second.c_str());
+        ASSERT_EQ(link(dir_.File(file).c_str(), second.c_str()), 0);
+        // One byte of the new text written, and nothing after.
+        faults.push_back({dir_.File(file), "pwrite", 1, 0, 1});
+        faults.push_back({dir_.File(file), "pwrite", 2, EIO, 0, true});
+      }
+      std::string said;
+      {
+        StderrCapture capture;
+        std::unique_ptr<FileSizeLimit> full;
+        if (!damaged) full = std::make_unique<FileSizeLimit>(1);
+        FileFaults fail(FileFaults::Plan(faults));
+        c.save();
+        said = capture.Text();
+      }
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), static_cast<int>(c.files.size()))
+          << said;
+      for (const char* file : c.files) {
+        const std::string line =
+            damaged ? dir_.File(file) +
+                          " is left damaged: writing it failed and its old text could not be "
+                          "put back: Input/output error\n"
+                    : "cannot write " + dir_.File(file) + ": File too large\n";
+        EXPECT_NE(said.find(line), std::string::npos) << file << ": " << said;
+        if (!damaged) {
+          EXPECT_EQ(dir_.Read(file), "old") << file;
+        }
+      }
+      if (damaged) {
+        EXPECT_EQ(said.find("cannot write"), std::string::npos) << said;
+      }
     }
   }
 }
@@ -387,6 +398,301 @@ TEST(FileAppend, AFailedAppendTakesOutOnlyItsOwnBytes) {
     EXPECT_FALSE(first.Commit());
   }
   EXPECT_EQ(dir.Read("results.txt"), std::string(1000, 'a') + std::string(100, 'b'));
+}
+
+// The folder's sync comes after the old file has gone: a folder that cannot
+// be opened or synced leaves the new file and the Commit a success.
+TEST(FileRewrite, AFolderThatCannotBeSyncedKeepsTheNewFile) {
+  for (const char* refused : {"open", "fsync"}) {
+    ScratchDir dir;
+    dir.Write("file.txt", "old");
+    bool committed;
+    {
+      FileFaults fail([&](const FileCall& call) {
+        return call.name == refused && call.path == dir.path() ? EIO : 0;
+      });
+      committed = RewriteFile(dir.File("file.txt"), "new");
+    }
+    EXPECT_TRUE(committed) << refused;
+    EXPECT_EQ(dir.Read("file.txt"), "new") << refused;
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"file.txt"}) << refused;
+  }
+}
+
+// An append writes while it holds the file's lock, so that the program's
+// other appends to the file wait for it.
+TEST(FileAppend, WritesWhileItHoldsTheFilesLock) {
+  ScratchDir dir;
+  const std::string path = dir.File("results.txt");
+  dir.Write("results.txt", "before\n");
+  FileAppend append(OpenFile(path.c_str(), "ab"));
+  ASSERT_TRUE(append);
+  std::fputs("record\n", append.File());
+  int writes = 0, unlocked = 0;
+  {
+    FileFaults watch([&](const FileCall& call) {
+      if (call.name != "write" || call.path != path) return 0;
+      ++writes;
+      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (flock(fd, LOCK_EX | LOCK_NB) == 0) ++unlocked;
+      close(fd);
+      return 0;
+    });
+    EXPECT_TRUE(append.Commit());
+  }
+  EXPECT_GT(writes, 0);
+  EXPECT_EQ(unlocked, 0);
+  EXPECT_EQ(dir.Read("results.txt"), "before\nrecord\n");
+}
+
+// A failed append whose bytes another writer (another program, which takes no
+// lock) has appended after leaves them all: cutting its own would cut those.
+TEST(FileAppend, AFailedAppendLeavesWhatAnotherWriterAppendedAfterIt) {
+  ScratchDir dir;
+  const std::string path = dir.File("results.txt");
+  dir.Write("results.txt", "before\n");
+  FileAppend append(OpenFile(path.c_str(), "ab"));
+  ASSERT_TRUE(append);
+  std::fputs("0123456789\n", append.File());
+  int writes = 0;
+  {
+    FileFaults fail([&](const FileCall& call) {
+      if (call.name != "write" || call.path != path) return 0;
+      if (++writes == 1) {
+        *call.size = 4;  // a short write
+        return 0;
+      }
+      const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      EXPECT_EQ(write(fd, "other\n", 6), 6);
+      close(fd);
+      return ENOSPC;
+    });
+    EXPECT_FALSE(append.Commit());
+  }
+  EXPECT_EQ(dir.Read("results.txt"), "before\n0123other\n");
+}
+
+// A rewrite that never opened says why: the name is a folder, a named pipe,
+// or in no folder.
+TEST(FileRewrite, ARewriteThatNeverOpenedSaysWhy) {
+  ScratchDir dir;
+  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0755), 0);
+  ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+  const std::pair<std::string, int> cases[] = {
+      {dir.File("folder"), EISDIR}, {dir.File("pipe"), ENXIO}, {dir.File("no/file"), ENOENT}};
+  for (const auto& [path, reason] : cases) {
+    errno = EPERM;  // from before
+    EXPECT_FALSE(RewriteFile(path, "text")) << path;
+    EXPECT_EQ(errno, reason) << path;
+  }
+}
+
+// Written in place and synced, a text is on the disk whatever the close says;
+// unsynced, a failed close (as over a network) leaves the text unknown, and
+// the file is said to be damaged.
+TEST(FileRewrite, AFailedCloseInPlaceFailsOnlyAnUnsyncedText) {
+  for (const auto durability : {FileRewrite::kSynced, FileRewrite::kUnsynced}) {
+    ScratchDir dir;
+    const std::string path = dir.File("file.txt");
+    dir.Write("file.txt", "old");
+    ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+    FileRewrite out(path.c_str(), durability);
+    ASSERT_TRUE(out);
+    std::fputs("new", out.File());
+    bool committed;
+    {
+      FileFaults fail(FileFaults::Plan({{path, "close", 1, EIO}}));
+      committed = out.Commit();
+    }
+    EXPECT_EQ(committed, durability == FileRewrite::kSynced);
+    EXPECT_EQ(out.Damaged(), durability == FileRewrite::kUnsynced);
+    EXPECT_EQ(dir.Read("file.txt"), "new");
+  }
+}
+
+// A save left damaged says so to its caller, whether it is the game's text,
+// its position or the running record saved by another of its names.
+TEST_F(WholeFiles, ASaveLeftDamagedSaysSo) {
+  struct Case {
+    const char* file;
+    const char* format;
+    const char* written;  // the file the save writes
+  };
+  for (const Case& c :
+       {Case{"saved.txt", "TXT", "saved.txt"}, Case{"saved.ffo", "FFO", "saved.ffo"},
+        Case{"record.txt", "TXT", "lastgame.txt"}}) {
+    const std::string path = dir_.File(c.file), written = dir_.File(c.written);
+    if (std::string(c.written) != c.file) {
+      ASSERT_TRUE(E().WriteLastGame());
+      ASSERT_EQ(link(written.c_str(), path.c_str()), 0);
+    } else {
+      dir_.Write(c.file, "old");
+      ASSERT_EQ(link(path.c_str(), (path + ".2").c_str()), 0);
+    }
+    bool damaged = false;
+    {
+      FileFaults fail(
+          FileFaults::Plan({{written, "pwrite", 1, 0, 1}, {written, "pwrite", 2, EIO, 0, true}}));
+      EXPECT_FALSE(E().SaveGame(path.c_str(), c.format, &damaged)) << c.file;
+    }
+    EXPECT_TRUE(damaged) << c.file;
+    EXPECT_TRUE(E().SaveGame(path.c_str(), c.format, &damaged)) << c.file;
+    EXPECT_FALSE(damaged) << c.file;
+    std::remove(path.c_str());
+  }
+}
+
+// Written in place (the file has a second name), a shorter or an empty text
+// leaves just itself by both names.
+TEST(FileRewrite, AShorterOrEmptyTextWrittenInPlaceLeavesJustItself) {
+  for (const std::string text : {"", "new"}) {
+    ScratchDir dir;
+    dir.Write("file.txt", "the old text of the file\n");
+    ASSERT_EQ(link(dir.File("file.txt").c_str(), dir.File("other").c_str()), 0);
+    EXPECT_TRUE(RewriteFile(dir.File("file.txt"), text)) << text;
+    EXPECT_EQ(dir.Read("file.txt"), text);
+    EXPECT_EQ(dir.Read("other"), text);
+  }
+}
+
+// Written in place, a text that fails at any call leaves the old text by both
+// names wherever the write or the cut had changed the file; when the old text
+// cannot be put back the file is said to be damaged. errno says why the write
+// failed.
+TEST(FileRewrite, AFailureInPlacePutsTheOldTextBackOrSaysTheFileIsDamaged) {
+  const std::string old(300, 'o'), shorter(100, 's'), longer(1000, 'l');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<FileFault> faults;  // on the file, whose path is filled in
+    bool damaged;                   // false: the old text is back
+    int error;
+  };
+  const Case cases[] = {
+      {"an empty text whose sync fails", "", {{"", "fsync", 1, EIO}}, false, EIO},
+      {"an empty text whose cut fails", "", {{"", "ftruncate", 1, EIO}}, false, EIO},
+      {"a shorter text cut short",
+       shorter,
+       {{"", "pwrite", 1, 0, 40}, {"", "pwrite", 2, ENOSPC}},
+       false,
+       ENOSPC},
+      {"a shorter text whose cut fails", shorter, {{"", "ftruncate", 1, EIO}}, false, EIO},
+      {"a shorter text whose sync fails", shorter, {{"", "fsync", 1, EIO}}, false, EIO},
+      {"a longer text cut short",
+       longer,
+       {{"", "pwrite", 1, 0, 400}, {"", "pwrite", 2, ENOSPC}},
+       false,
+       ENOSPC},
+      {"a longer text whose sync fails", longer, {{"", "fsync", 1, EIO}}, false, EIO},
+      {"a write that changed nothing", longer, {{"", "pwrite", 1, ENOSPC}}, false, ENOSPC},
+      {"an old text whose read fails", shorter, {{"", "pread", 1, EIO}}, false, EIO},
+      {"a put-back that fails",
+       longer,
+       {{"", "pwrite", 1, 0, 400}, {"", "pwrite", 2, ENOSPC}, {"", "pwrite", 3, EIO}},
+       true,
+       ENOSPC},
+      {"a put-back whose cut fails",
+       shorter,
+       {{"", "fsync", 1, ENOSPC}, {"", "ftruncate", 2, EIO}},
+       true,
+       ENOSPC},
+      {"a put-back whose sync fails", "", {{"", "fsync", 1, ENOSPC, 0, true}}, true, ENOSPC},
+      {"an old text that cannot be read",
+       shorter,
+       {{"", "open", 1, EACCES}, {"", "pwrite", 1, 0, 40}, {"", "pwrite", 2, ENOSPC}},
+       true,
+       ENOSPC},
+      {"an old text that cannot be read, unchanged",
+       shorter,
+       {{"", "open", 1, EACCES}, {"", "pwrite", 1, ENOSPC}},
+       false,
+       ENOSPC},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir.File("file.txt");
+    dir.Write("file.txt", old);
+    ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+    std::vector<FileFault> faults = c.faults;
+    for (FileFault& f : faults) f.path = path;
+    FileRewrite out(path.c_str());
+    ASSERT_TRUE(out) << c.name;
+    std::fputs(c.text.c_str(), out.File());
+    bool committed;
+    int error;
+    {
+      FileFaults fail(FileFaults::Plan(faults));
+      committed = out.Commit();
+      error = errno;
+    }
+    EXPECT_FALSE(committed) << c.name;
+    EXPECT_EQ(out.Damaged(), c.damaged) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    if (!c.damaged) {
+      EXPECT_EQ(dir.Read("file.txt"), old) << c.name;
+    }
+    EXPECT_EQ(dir.Read("other"), dir.Read("file.txt")) << c.name;
+    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"file.txt", "other"})) << c.name;
+  }
+}
+
+// An existing file written in place is opened as it is, without O_CREAT, which
+// the system refuses for another user's file in a sticky shared folder (under
+// fs.protected_regular), root included; only a new file is created there, and
+// removed again when its write fails.
+TEST(FileRewrite, WritingInPlaceCreatesOnlyANewFile) {
+  struct Case {
+    const char* name;
+    bool exists;
+    bool secondName;
+    const char* refused;  // the call on the temporary file the system refuses
+    bool fails;           // the write in place fails
+  };
+  const Case cases[] = {
+      {"a file with a second name", true, true, nullptr, false},
+      {"a file the rename cannot replace", true, false, "rename", false},
+      {"a file no temporary file can be made beside", true, false, "open", false},
+      {"a new file no temporary file can be made beside", false, false, "open", false},
+      {"a new file whose write fails", false, false, "open", true},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir.File("file.txt");
+    std::vector<std::string> names;
+    if (c.exists) {
+      dir.Write("file.txt", "the old text\n");
+      names.push_back("file.txt");
+    }
+    if (c.secondName) {
+      ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+      names.push_back("other");
+    }
+    if (!c.fails && !c.exists) names.push_back("file.txt");
+    std::vector<int> opens;  // the flags of each open of the file
+    bool committed;
+    {
+      FileFaults watch([&](const FileCall& call) {
+        if (call.name == "open" && call.path == path) opens.push_back(call.flags);
+        const bool temporary = call.path.find(".tmp") != std::string::npos;
+        if (c.refused && temporary && call.name == c.refused) return EPERM;
+        if (c.fails && call.name == "pwrite" && call.path == path) return ENOSPC;
+        return 0;
+      });
+      committed = RewriteFile(path, "the new text\n");
+    }
+    EXPECT_EQ(committed, !c.fails) << c.name;
+    ASSERT_FALSE(opens.empty()) << c.name;
+    for (int flags : opens) {
+      EXPECT_EQ((flags & O_CREAT) != 0, !c.exists) << c.name;
+      if (flags & O_CREAT) {
+        EXPECT_NE(flags & O_EXCL, 0) << c.name;
+      }
+    }
+    EXPECT_EQ(FolderNames(dir.path()), names) << c.name;
+    if (!c.fails) {
+      EXPECT_EQ(dir.Read("file.txt"), "the new text\n") << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // kavgen writing a family into a folder that holds an older file: with room
 // the file becomes the generator's text; when the file cannot be written (the
-// disk full, a named pipe in its place) the old one stays as it was, and
-// kavgen names the file and fails.
+// disk full, a named pipe or a folder in its place) the old one stays as it
+// was, and kavgen names the file and the reason and fails; a file left
+// damaged is said to be so.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,15 +45,20 @@ TEST(Kavgen, AFileThatCannotBeWrittenKeepsTheOldOneAndFails) {
   const std::string old = "// an older PARITA.CPP\r\n";
   struct Case {
     const char* name;
-    bool pipe;    // a named pipe in the file's place instead of the old file
-    size_t room;  // bytes a file may grow to; 0: no limit
+    char kind;           // in the file's place: 'f' the old file, 'p' a named pipe, 'd' a folder
+    size_t room;         // bytes a file may grow to; 0: no limit
+    const char* reason;  // what kavgen says after the file's name
   };
-  for (const Case& c : {Case{"room enough", false, 0}, Case{"a full disk", false, 16384},
-                        Case{"a named pipe", true, 0}}) {
+  for (const Case& c :
+       {Case{"room enough", 'f', 0, ""}, Case{"a full disk", 'f', 16384, ": File too large\n"},
+        Case{"a named pipe", 'p', 0, ": No such device or address\n"},
+        Case{"a folder", 'd', 0, ": Is a directory\n"}}) {
     ScratchDir dir;
     const std::string path = dir.File("PARITA.CPP");
-    if (c.pipe)
+    if (c.kind == 'p')
       ASSERT_TRUE(MakeFifo(path));
+    else if (c.kind == 'd')
+      ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
     else
       dir.Write("PARITA.CPP", old);
     std::unique_ptr<FileSizeLimit> limit;
@@ -58,17 +66,18 @@ TEST(Kavgen, AFileThatCannotBeWrittenKeepsTheOldOneAndFails) {
     const KavgenRun run = Kavgen("--into " + dir.path() + " parita");
     limit.reset();
     EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"PARITA.CPP"}) << c.name;
-    if (c.room == 0 && !c.pipe) {
+    if (c.room == 0 && c.kind == 'f') {
       EXPECT_EQ(run.status, 0) << c.name << "\n" << run.output;
       EXPECT_EQ(run.output, path + "\n") << c.name;
       EXPECT_TRUE(dir.Read("PARITA.CPP") == committed) << c.name;
       continue;
     }
     EXPECT_EQ(run.status, 1) << c.name << "\n" << run.output;
-    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << c.name << "\n" << run.output;
-    EXPECT_NE(run.output.find("PARITA.CPP"), std::string::npos) << c.name << "\n" << run.output;
-    if (c.pipe)
+    EXPECT_EQ(run.output, "kavgen: parita: cannot write " + path + c.reason) << c.name;
+    if (c.kind == 'p')
       EXPECT_TRUE(IsFifo(path)) << c.name;
+    else if (c.kind == 'd')
+      EXPECT_TRUE(FolderNames(path).empty()) << c.name;
     else
       EXPECT_TRUE(dir.Read("PARITA.CPP") == old)
           << c.name << ": " << dir.Read("PARITA.CPP").size() << " bytes";
@@ -95,6 +104,31 @@ TEST(Kavgen, AFileSizeLimitIsAFailedWrite) {
     EXPECT_FALSE(name.rfind("kavgen.", 0) == 0 &&
                  std::find(scratch.begin(), scratch.end(), name) == scratch.end())
         << name;
+}
+
+// Written in place (the file has a second name) and not readable first, a
+// file whose write fails cannot get its old text back, and kavgen says it is
+// left damaged. Root reads any file, so as root kavgen runs as the user
+// nobody, who may write "PARITA.CPP" but not read it.
+TEST(Kavgen, AFileLeftDamagedIsSaidToBe) {
+  ScratchDir dir;
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  const std::string path = dir.File("PARITA.CPP");
+  dir.Write("PARITA.CPP", "// an older PARITA.CPP\r\n");
+  ASSERT_EQ(link(path.c_str(), dir.File("other").c_str()), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+  std::string wrapper = "prlimit --fsize=2000 ";
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), kNobodyUid, kNobodyGid), 0);
+    wrapper = "setpriv --reuid=" + std::to_string(kNobodyUid) +
+              " --regid=" + std::to_string(kNobodyGid) + " --clear-groups " + wrapper;
+  }
+  const KavgenRun run = Kavgen("--into " + dir.path() + " parita", wrapper);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output, "kavgen: parita: " + path +
+                            " is left damaged: writing it failed and its old text could not be "
+                            "put back: File too large\n");
+  EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"PARITA.CPP", "other"}));
 }
 
 }  // namespace

@@ -168,9 +168,15 @@ int Run(int argc, char** argv) {
           std::fprintf(stderr, "kavgen: %s is not the generator's output\n", path.c_str());
           ++failures;
         }
-      } else if (!RewriteFile(path, text)) {
-        std::fprintf(stderr, "kavgen: %s: cannot write %s: %s\n", f->name, path.c_str(),
-                     std::strerror(errno));
+      } else if (bool damaged; !RewriteFile(path, text, FileRewrite::kSynced, &damaged)) {
+        if (damaged)
+          std::fprintf(stderr,
+                       "kavgen: %s: %s is left damaged: writing it failed and its old text could "
+                       "not be put back: %s\n",
+                       f->name, path.c_str(), std::strerror(errno));
+        else
+          std::fprintf(stderr, "kavgen: %s: cannot write %s: %s\n", f->name, path.c_str(),
+                       std::strerror(errno));
         ++failures;
       } else {
         std::printf("%s\n", path.c_str());
