@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the normal build, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and each
-# fuzz target for a bounded time. Headless: the window tests use Qt's
+# Installs what is missing, checks the formatting, builds, and runs every
+# test: the normal build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time. Headless: the window tests use Qt's
 # offscreen platform, the smoke test of the real program a virtual X server.
 set -eu
 cd "$(dirname "$0")/.."
@@ -11,8 +11,11 @@ export QT_QPA_PLATFORM=offscreen
 
 ./scripts/install-deps.sh
 
-echo "== build and test"
+echo "== format check"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target format-check
+
+echo "== build and test"
 cmake --build build -j "$JOBS"
 ctest --test-dir build -j "$JOBS" --output-on-failure
 
