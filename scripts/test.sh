@@ -30,7 +30,10 @@ OTHER_USER=nobody
 OTHER_GROUP=nogroup
 export OTHER_USER OTHER_GROUP
 other=""
-trap '[ -z "$other" ] || rm -rf "$other"' EXIT
+whole=""
+# The runs of whole binaries still going when the script ends early are ended.
+trap 'for run in $whole; do kill "${run%%:*}" 2>/dev/null || true; done
+  [ -z "$other" ] || rm -rf "$other"' EXIT
 
 # as_other COMMAND [ARGS...]: runs COMMAND as that user, from the source folder.
 as_other() {
@@ -69,10 +72,10 @@ else
   echo "== the tests as $OTHER_USER: not run ($problem); the tests that skip as $me run nowhere"
 fi
 
-# Each test binary whole, in the background while CTest runs: one process
-# for all its tests, from the run folder, ended if it takes 15 minutes. The
-# screen link's binary runs whole under CTest already (once per scale).
-whole=""
+# Each test binary whole, in the background while CTest and the sanitizer
+# build run: one process for all its tests, from the run folder, ended if it
+# takes 15 minutes. The screen link's binary runs whole under CTest already
+# (once per scale).
 for user in $users; do
   for binary in tests/engine_tests tests/tools_tests tests/app/app_tests; do
     [ -x "build/$binary" ] || continue
@@ -93,30 +96,40 @@ if [ -n "$other" ]; then
   echo "-- every test in a process of its own, as $OTHER_USER"
   as_other ctest --test-dir build -j "$JOBS" --output-on-failure || failed=1
 fi
-echo "-- each test binary whole"
-for run in $whole; do
-  pid=${run%%:*}
-  user=${run#*:}
-  user=${user%%:*}
-  name=$(basename "${run##*:}")
-  log="build/whole-$name.$user.log"
-  if wait "$pid"; then
-    passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests*\.$/\1/p' "$log")
-    skipped=$(sed -n 's/^\[  SKIPPED \] \([^ ]*\)$/\1/p' "$log" | tr '\n' ' ' | sed 's/ $//')
-    echo "$name as $user: $passed passed, skipped: ${skipped:-none}"
-  else
-    echo "$name as $user FAILED (its whole output is in $log):"
-    grep '^\[  FAILED  \]' "$log" || tail -40 "$log"
-    failed=1
-  fi
-done
-[ "$failed" -eq 0 ] || exit 1
+
+# Waits for the whole binaries' runs and says how each went.
+whole_results() {
+  echo "-- each test binary of the normal build whole"
+  for run in $whole; do
+    pid=${run%%:*}
+    user=${run#*:}
+    user=${user%%:*}
+    name=$(basename "${run##*:}")
+    log="build/whole-$name.$user.log"
+    if wait "$pid"; then
+      passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests*\.$/\1/p' "$log")
+      skipped=$(sed -n 's/^\[  SKIPPED \] \([^ ]*\)$/\1/p' "$log" | tr '\n' ' ' | sed 's/ $//')
+      echo "$name as $user: $passed passed, skipped: ${skipped:-none}"
+    else
+      echo "$name as $user FAILED (its whole output is in $log):"
+      grep '^\[  FAILED  \]' "$log" || tail -40 "$log"
+      failed=1
+    fi
+  done
+  whole=""
+}
+if [ "$failed" -ne 0 ]; then
+  whole_results
+  exit 1
+fi
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVLIND_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$JOBS" --output-on-failure
+whole_results
+[ "$failed" -eq 0 ] || exit 1
 
 echo "== fuzz targets, ${FUZZ_SECONDS}s each"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
