@@ -13,7 +13,8 @@
 // the records' results before the first epoch, before the last one and after
 // the run (for the learned records and for the checked ones), measured from
 // the run's message pump (which the run calls once per opened file) and left
-// out of the run's time.
+// out of the run's time. When a write of the weights fails, the figures are
+// printed all the same and the exit status is 1.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,7 +211,7 @@ int RunLearn(int argc, char** argv) {
   SetHostHooks(hooks);
   g_lastEpoch = -1;
   const double t0 = BenchSeconds();
-  theEngine.LearnFromAutoplay();
+  const bool saved = theEngine.LearnFromAutoplay();
   const double seconds = BenchSeconds() - t0 - g_pumpSeconds;
   SetHostHooks(HostHooks{});
   const double after = MeanError(g_records);
@@ -227,7 +228,8 @@ int RunLearn(int argc, char** argv) {
     FigureInt("checked_records", static_cast<long long>(g_checked.size()));
     PrintErrors("checked_", g_checkedErrors, checkedAfter);
   }
-  return 0;
+  // The figures stand; the weights the run was to leave do not.
+  return saved ? 0 : 1;
 }
 
 BenchRegistrar registrar({"learn", "learn [FILE... [--check FILE...]|synthetic [N]]",

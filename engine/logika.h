@@ -251,8 +251,9 @@ class CLogika {
   // "Import autoplay": 50 epochs over "./autoplay/autoplay%d_%d.dat" of the
   // program's folder, evaluating every record with EvaluateN3 and handing
   // its error to UpdateEvalN3Weights; writes "KavEvalN3.dat" and
-  // "strU8.txt" after each epoch and the index listing at the end.
-  void LearnFromAutoplay();
+  // "strU8.txt" after each epoch and the index listing at the end. False
+  // when a write of "KavEvalN3.dat" failed (each failure is reported).
+  bool LearnFromAutoplay();
   // Moves the EvalN3 weights of the current rows' pattern instances in
   // `phase` by the error share `delta` (discs, from Black's side).
   void UpdateEvalN3Weights(float delta, int phase);

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="g++ make cmake ninja-build pkg-config googletest libgtest-dev \
 qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth \
-clang libclang-rt-14-dev locales"
+clang libclang-rt-14-dev clang-format locales"
 
 missing=""
 for p in $PACKAGES; do

@@ -74,9 +74,10 @@ void LearnFromCurrentRecord(CLogika& e) {
   if (1 - a != 0) e.UpdateEvalN3Weights((1 - a) * err, p + 1);
 }
 
-void CLogika::LearnFromAutoplay() {
+bool CLogika::LearnFromAutoplay() {
   m_showProgress = 1;
   g_batchMode = 1;
+  bool saved = true;
   char name[64];
   for (int epoch = 0; epoch < kLearnEpochs; ++epoch) {
     for (int e = kLearnFirstEmpties; e <= kLearnLastEmpties; ++e) {
@@ -96,10 +97,11 @@ void CLogika::LearnFromAutoplay() {
       }
     }
     WriteStrU8();
-    SaveEvalN3();
+    saved = SaveEvalN3() && saved;
   }
   WriteIndexChar();
   g_batchMode = 0;
+  return saved;
 }
 
 double LearnedEvalN3Weight(int pattern, int phase, int index) {

@@ -6,7 +6,9 @@
 // the phase map shares them, to the weight update
 // CLogika::UpdateEvalN3Weights, which moves the EvalN3 weights of the
 // position's pattern instances. After each epoch the run writes
-// "KavEvalN3.dat" and "strU8.txt", at the end the 10-square index listing.
+// "KavEvalN3.dat" and "strU8.txt", at the end the 10-square index listing;
+// a failed write of the weights is reported and makes the run return false,
+// though it goes on to the end.
 //
 // EvalN3 keeps whole hundredths of a disc; the update keeps, beside each
 // entry, the fraction of a hundredth the table cannot hold, so that steps

@@ -173,6 +173,9 @@ class DeveloperTest : public CommandsTest {
     theEngine.m_useBook = 1;
     theEngine.m_quickestWipeout = 0;
     ASSERT_TRUE(Start(nullptr, {"--developer-menus"}));
+    // A fresh game, as GameTest starts one: the window keeps the board the
+    // last test left.
+    Menu(kCmdNewGame);
     FixedDepth(2, 4, 2);
   }
 };
@@ -281,7 +284,8 @@ TEST_F(DeveloperTest, ImportAutoplayLearnsWithTheEngineBusy) {
     ChdirGuard inBase(base.path());
     RecordBasePath();
   }
-  // One record of the position, won by Black by 20 discs.
+  // One record of the start position, won by Black by 20 discs; the run ends
+  // on a new game, so the evaluation is read on that position again.
   std::filesystem::create_directory(base.File("autoplay"));
   theEngine.AppendAutoplayRecord("autoplay/autoplay50_1.dat", "wb", 20);
   const double before = theEngine.EvaluateN3();

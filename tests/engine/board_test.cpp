@@ -127,6 +127,7 @@ TEST(Board, FourArraysAgreeForEverySquare) {
 }
 
 TEST(Board, RemoveFromEmptyListIgnoresOccupiedSquares) {
+  theEngine.m_setupMoves = 0;
   theEngine.NewGame();
   const std::vector<int> before = EmptyListPoles();
   RemoveFromEmptyList(3, 3);  // D5, occupied

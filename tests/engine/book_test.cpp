@@ -59,11 +59,13 @@ std::string BookBytes(const std::vector<Rec>& recs) {
   return BookBytes(static_cast<int>(recs.size()), recs);
 }
 
+// The tree of a file's bytes, cursor on the root, symmetry 0.
 void LoadBytes(const std::string& bytes) {
   ScratchDir dir;
   dir.Write("KavBook.dat", bytes);
   ASSERT_EQ(T().LoadFrom(dir.File("KavBook.dat").c_str()), 1);
   T().ResetToRoot();
+  T().m_symmetry = 0;
   ClearRecordedNotices();
 }
 

@@ -130,6 +130,7 @@ TEST_F(WholeFiles, AWriteReplacesTheFileALinkNamesAndKeepsItsBits) {
 
 // A link to a name that does not exist yet creates the file it names.
 TEST_F(WholeFiles, ALinkToNoFileCreatesTheFileItNames) {
+  E().LoadSettings();  // the defaults: the folder has no "kavlind.ini" yet
   ASSERT_EQ(symlink("named.ini", dir_.File("kavlind.ini").c_str()), 0);
   EXPECT_TRUE(E().SaveSettings());
   EXPECT_EQ(dir_.Read("named.ini"), "1 17 1 120 9 26 22");

@@ -331,6 +331,7 @@ int ExpectedIndex(unsigned seed, int n) {
 
 // Book values for the moves of the start position, in listing order.
 void SetBookValues(CLogika& e, const std::vector<float>& values) {
+  e.m_setupMoves = 0;
   e.NewGame();
   g_bookOff = 0;
   for (int i = 0; i < e.m_moveCount; ++i)

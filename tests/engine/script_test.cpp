@@ -445,6 +445,7 @@ void TuningPump() {
 class TuningTest : public ScriptTest {
  protected:
   void SetUp() override {
+    std::memcpy(basePath_, g_basePath, sizeof basePath_);
     ScriptTest::SetUp();
     if (IsSkipped()) return;
     // The data folder is this test's folder.
@@ -463,6 +464,12 @@ class TuningTest : public ScriptTest {
     kmob[17] = 140;
     e_.m_tuningRuns = 0;
   }
+  // The tuned entry and the data folder as they were.
+  void TearDown() override {
+    kmob[17] = 140;
+    std::memcpy(g_basePath, basePath_, sizeof g_basePath);
+    ScriptTest::TearDown();
+  }
   // The nodes of one run with no extra.
   int64_t PlainRun() {
     g_extra.clear();
@@ -471,6 +478,8 @@ class TuningTest : public ScriptTest {
     Run();
     return e_.m_pocetpozic;
   }
+
+  char basePath_[sizeof g_basePath];
 };
 
 TEST_P(TuningTest, RunsAreAlikeWithTheSameSeed) {

@@ -152,6 +152,7 @@ void ResetSearchState(CLogika& e) {
   e.m_endgameSearch = 0;
   e.m_wipeoutScoring = 0;
   e.m_stop = 0;
+  e.m_userStop = 0;
   e.m_fixedDepth = 1;
   e.m_checkInterval = 1000000000;
   e.m_pocetpozic = 0;

@@ -20,7 +20,8 @@ void FillRandomWeights(uint32_t seed, int range = 300);
 void ClearAllWeights();
 
 // A quiet search state for tests: 2^17-entry tables (cleared), the table off,
-// midgame mode, no wipe-out scoring, fixed depth without polls, node counts at 0.
+// midgame mode, no wipe-out scoring, no stop (the user's neither), fixed depth
+// without polls, node counts at 0.
 void ResetSearchState(CLogika& e);
 
 // The position as the engine holds it: line words, counts, side, empty list.

@@ -430,15 +430,16 @@ class LearningRun : public LearnTest {
                 bytes);
   }
 
-  // The run, with `each` at every pump.
-  void Run(std::function<void()> each = nullptr) {
+  // The run, with `each` at every pump; what it returns.
+  bool Run(std::function<void()> each = nullptr) {
     g_onPump = std::move(each);
     HostHooks hooks;
     hooks.pump = TestPump;
     SetHostHooks(hooks);
-    E().LearnFromAutoplay();
+    const bool saved = E().LearnFromAutoplay();
     SetHostHooks(HostHooks{});
     g_onPump = nullptr;
+    return saved;
   }
 
   ScratchDir base_, cwd_;
@@ -470,6 +471,34 @@ TEST_F(LearningRun, WithoutRecordsWritesItsFilesAsOften) {
   EXPECT_EQ(base_.Read("KavEvalN3.dat").size(), 335040u);
   EXPECT_EQ(cwd_.Read("strU8.txt").rfind("0;--------\r\n1;X-------\r\n", 0), 0u);
   EXPECT_EQ(cwd_.Read("Index_Koef.txt"), "");
+}
+
+// Any failed write of the weights fails the run, the first epoch's too when
+// the later ones are written; the run goes on to its end all the same.
+TEST_F(LearningRun, SaysWhetherEveryWriteOfTheWeightsSucceeded) {
+  EXPECT_TRUE(Run());
+  {
+    StderrCapture errors;
+    FileSizeLimit limit(200000);  // room for the listings, not for the weights' 335040 bytes
+    EXPECT_FALSE(Run());
+    const std::string text = errors.Text();
+    EXPECT_NE(text.find("cannot write " + base_.File("KavEvalN3.dat")), std::string::npos) << text;
+  }
+  EXPECT_EQ(base_.Read("ph.txt"), "49,57");
+  // A folder in the weights' place for the first epoch only.
+  std::mt19937 rng(3);
+  WriteRecords(50, 1, {RecordOf(RandomGamePosition(rng, 50), 50, 8)});
+  std::filesystem::remove(base_.File("KavEvalN3.dat"));
+  int pumps = 0;
+  StderrCapture errors;
+  EXPECT_FALSE(Run([&] {
+    if (pumps == 0) mkdir(base_.File("KavEvalN3.dat").c_str(), 0755);
+    if (pumps == 1) rmdir(base_.File("KavEvalN3.dat").c_str());
+    ++pumps;
+  }));
+  EXPECT_EQ(pumps, 50);
+  EXPECT_TRUE(std::filesystem::is_regular_file(base_.File("KavEvalN3.dat")));  // written later
+  EXPECT_NE(errors.Text().find("KavEvalN3.dat"), std::string::npos);
 }
 
 TEST_F(LearningRun, FilesThatDoNotOpenAreSkipped) {
