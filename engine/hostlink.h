@@ -16,10 +16,14 @@ extern int g_autoplayWindowStart;  // self-play position window, highest empties
 extern int g_autoplayWindowEnd;    // self-play position window, lowest empties
 
 struct HostHooks {
-  void (*pump)() = nullptr;                                     // dispatch messages, refresh status
-  void (*invalidate)() = nullptr;                               // repaint the whole window
-  void (*notice)(const char* text, const char* caption) = nullptr;  // modal OK box
-  void (*sleep)(int milliseconds) = nullptr;                    // the pause loop's wait
+  // Dispatch messages, refresh status.
+  void (*pump)() = nullptr;
+  // Repaint the whole window.
+  void (*invalidate)() = nullptr;
+  // A modal OK box.
+  void (*notice)(const char* text, const char* caption) = nullptr;
+  // The pause loop's wait.
+  void (*sleep)(int milliseconds) = nullptr;
 };
 
 // Installs the window's call-backs; members left null take the defaults.

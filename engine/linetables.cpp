@@ -65,12 +65,18 @@ void CLineTables::Clear() {
 
 const LineEntry* CLineTables::Entries(int length) const {
   switch (length) {
-    case 3: return m_entries3;
-    case 4: return m_entries4;
-    case 5: return m_entries5;
-    case 6: return m_entries6;
-    case 7: return m_entries7;
-    default: return m_entries8;
+    case 3:
+      return m_entries3;
+    case 4:
+      return m_entries4;
+    case 5:
+      return m_entries5;
+    case 6:
+      return m_entries6;
+    case 7:
+      return m_entries7;
+    default:
+      return m_entries8;
   }
 }
 

@@ -12,8 +12,7 @@ namespace {
 
 double WallClock() {
   using namespace std::chrono;
-  const long long ms =
-      duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  const long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
   return static_cast<double>(ms / 1000) + static_cast<double>(ms % 1000) * 0.001;
 }
 

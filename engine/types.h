@@ -18,13 +18,13 @@ struct MoveList {
 // What a move made on the line words changed, so that it can be taken back.
 struct UndoRecord {
   enum : int {
-    kFlipX = 0,      // [0..19]  x - 1 of each turned disc, in turning order
-    kFlipY = 20,     // [20..39] y - 1 of the same discs
-    kMoveX = 40,     // x - 1 of the move
-    kMoveY = 41,     // y - 1 of the move
-    kFlips = 42,     // number of turned discs
+    kFlipX = 0,         // [0..19]  x - 1 of each turned disc, in turning order
+    kFlipY = 20,        // [20..39] y - 1 of the same discs
+    kMoveX = 40,        // x - 1 of the move
+    kMoveY = 41,        // y - 1 of the move
+    kFlips = 42,        // number of turned discs
     kWhiteBefore = 43,  // m_pocetB before the move
-    kPole = 44,      // the move's pole
+    kPole = 44,         // the move's pole
   };
   int v[45];
   int& operator[](int i) { return v[i]; }
@@ -33,10 +33,10 @@ struct UndoRecord {
 
 // A game in memory: an optional start board, its side, the moves from there.
 struct GameRecord {
-  char board[130];  // 64-character board text, or empty
-  char side[2];     // "O" = White to move, anything else Black; empty without a board
-  char moves[130];  // letter-digit pairs without separators
-  int startEmpties; // empties of the record's first position
+  char board[130];   // 64-character board text, or empty
+  char side[2];      // "O" = White to move, anything else Black; empty without a board
+  char moves[130];   // letter-digit pairs without separators
+  int startEmpties;  // empties of the record's first position
 };
 
 // One position of an endgame script.

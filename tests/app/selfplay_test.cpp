@@ -714,15 +714,26 @@ TEST_F(SelfPlayTest, BetweenTheStepsOfARunTheWindowIsAsDuringASearch) {
       {"Endgame tuning", kCmdEndgameTuning, true, betweenPositions},
       {"Import autoplay", kCmdImportAutoplay, false, [] { return true; }},
   };
-  const int disabled[] = {kCmdNewGame, kCmdOpenGame,         kCmdSaveGame,     kCmdGoBack,
+  const int disabled[] = {kCmdNewGame,   kCmdOpenGame,         kCmdSaveGame,    kCmdGoBack,
                           kCmdGoForward, kCmdActivateThinking, kCmdAnalyzeMoves};
   // Last the commands that would start a run inside the run.
-  const int ignored[] = {kCmdSetupPosition, kCmdSaveScript,     kCmdLoadBin,
-                         kCmdSaveBin,       kCmdDebugAction1,   kCmdTestIndex,
-                         kCmdRePrint,       kCmdSavePatterns,   kCmdImportBooks,
-                         kCmdGenParita,     kCmdGenLzeHrat59,   kCmdRunEndgameScript,
-                         kCmdEndgameTuning, kCmdImportAutoplay, kCmdEndgameSet,
-                         kCmdAutoplayEndgameEval, kCmdAutoplayCompareVersions,
+  const int ignored[] = {kCmdSetupPosition,
+                         kCmdSaveScript,
+                         kCmdLoadBin,
+                         kCmdSaveBin,
+                         kCmdDebugAction1,
+                         kCmdTestIndex,
+                         kCmdRePrint,
+                         kCmdSavePatterns,
+                         kCmdImportBooks,
+                         kCmdGenParita,
+                         kCmdGenLzeHrat59,
+                         kCmdRunEndgameScript,
+                         kCmdEndgameTuning,
+                         kCmdImportAutoplay,
+                         kCmdEndgameSet,
+                         kCmdAutoplayEndgameEval,
+                         kCmdAutoplayCompareVersions,
                          kCmdAutoplayGetPositions};
 
   for (const Case& c : cases) {
@@ -784,9 +795,8 @@ TEST_F(SelfPlayTest, BetweenTheStepsOfARunTheWindowIsAsDuringASearch) {
                                 Menu(id);
                             }});
         inputs.push_back({"left click", [&] { Click(square().first, square().second); }});
-        inputs.push_back({"right click", [&] {
-                            Click(square().first, square().second, Qt::RightButton);
-                          }});
+        inputs.push_back(
+            {"right click", [&] { Click(square().first, square().second, Qt::RightButton); }});
         inputs.push_back({"Enter", [&] {
                             std::tie(E().m_cursor[0], E().m_cursor[1]) = square();
                             View()->OnKeyDown(Qt::Key_Return);
@@ -796,7 +806,8 @@ TEST_F(SelfPlayTest, BetweenTheStepsOfARunTheWindowIsAsDuringASearch) {
                             View()->OnTimer(1);
                             g_kurnikMode = 0;
                           }});
-        for (int id : ignored) inputs.push_back({"command " + std::to_string(id), [this, id] { Menu(id); }});
+        for (int id : ignored)
+          inputs.push_back({"command " + std::to_string(id), [this, id] { Menu(id); }});
         for (const auto& [what, input] : inputs) {
           files_.answers.assign({dir_.File("game.txt")});
           const WindowSnapshot before = snapshot();

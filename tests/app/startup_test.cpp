@@ -35,8 +35,8 @@ using StartupTest = AppTest;
 // files keep the decimal point. A German locale is built for the test.
 TEST(ToolkitSetUp, NumbersKeepTheDecimalPointInAnyLocale) {
   ScratchDir dir;
-  const std::string build = "localedef -i de_DE -f UTF-8 " + dir.File("de_DE.UTF-8") +
-                            " >/dev/null 2>&1";
+  const std::string build =
+      "localedef -i de_DE -f UTF-8 " + dir.File("de_DE.UTF-8") + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0) << "localedef and the locale sources are needed";
   setenv("LOCPATH", dir.path().c_str(), 1);
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);

@@ -11,8 +11,8 @@
 #include "engine/book.h"
 #include "engine/datafile.h"
 #include "engine/logika.h"
-#include "tests/support/refboard.h"
 #include "tests/support/gamefolder.h"
+#include "tests/support/refboard.h"
 #include "tests/support/testsupport.h"
 
 namespace {

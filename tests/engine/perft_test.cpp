@@ -8,7 +8,6 @@
 
 namespace {
 
-
 TEST(Perft, PublishedCountsFromTheStart) {
   const long long expected[] = {1, 4, 12, 56, 244, 1396, 8200, 55092, 390216};
   for (int depth = 0; depth <= 8; ++depth) {

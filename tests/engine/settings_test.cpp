@@ -23,7 +23,7 @@ std::string WithEngine(const char* ini, Loaded* seen) {
   {
     ChdirGuard cd(dir.path());
     CLogika* e = NewEngine();
-    *seen = {e->m_useHash,   e->m_hashBits,   e->m_fixedDepth,   e->m_timeLimit, e->m_midDepth,
+    *seen = {e->m_useHash,    e->m_hashBits,     e->m_fixedDepth,    e->m_timeLimit, e->m_midDepth,
              e->m_wldEmpties, e->m_exactEmpties, e->m_checkInterval, e->m_hashMask};
     // The constructor ends by fixing the interval; LoadSettings' own value
     // shows after a second load from the same fresh state.
@@ -79,34 +79,53 @@ struct SettingsCase {
 
 TEST(Settings, FileCases) {
   const SettingsCase cases[] = {
-      {"clocked", "1 20 0 300 9 26 22", {1, 20, 0, 300, 9, 26, 22, 100000, (1 << 20) - 1},
+      {"clocked",
+       "1 20 0 300 9 26 22",
+       {1, 20, 0, 300, 9, 26, 22, 100000, (1 << 20) - 1},
        "1 20 0 300 9 26 22"},
       {"time 45", "1 10 0 45 9 26 22", {1, 10, 0, 45, 9, 26, 22, 50000, 1023}, "1 10 0 45 9 26 22"},
       {"time 5", "1 10 0 5 9 26 22", {1, 10, 0, 5, 9, 26, 22, 10000, 1023}, "1 10 0 5 9 26 22"},
       {"time 1", "1 10 0 1 9 26 22", {1, 10, 0, 1, 9, 26, 22, 2000, 1023}, "1 10 0 1 9 26 22"},
-      {"time 0", "1 10 0 0 9 26 22", {1, 10, 1, 120, 9, 26, 22, 500000, 1023}, "1 10 1 120 9 26 22"},
+      {"time 0",
+       "1 10 0 0 9 26 22",
+       {1, 10, 1, 120, 9, 26, 22, 500000, 1023},
+       "1 10 1 120 9 26 22"},
       // Fixed-depth mode zeroes the time, which is then stored as 120.
-      {"fixed depth", "0 12 1 300 7 20 16", {0, 12, 1, 120, 7, 20, 16, 500000, 4095},
+      {"fixed depth",
+       "0 12 1 300 7 20 16",
+       {0, 12, 1, 120, 7, 20, 16, 500000, 4095},
        "0 12 1 120 7 20 16"},
-      {"one-entry tables", "1 0 1 120 9 26 22", {1, 0, 1, 120, 9, 26, 22, 500000, 0},
+      {"one-entry tables",
+       "1 0 1 120 9 26 22",
+       {1, 0, 1, 120, 9, 26, 22, 500000, 0},
        "1 0 1 120 9 26 22"},
-      {"negative bits", "1 -5 1 120 9 26 22", {1, -5, 1, 120, 9, 26, 22, 500000, 0},
+      {"negative bits",
+       "1 -5 1 120 9 26 22",
+       {1, -5, 1, 120, 9, 26, 22, 500000, 0},
        "1 -5 1 120 9 26 22"},
-      {"negative time", "1 8 0 -30 9 26 22", {1, 8, 0, -30, 9, 26, 22, 2000, 255},
+      {"negative time",
+       "1 8 0 -30 9 26 22",
+       {1, 8, 0, -30, 9, 26, 22, 2000, 255},
        "1 8 0 -30 9 26 22"},
       // Field 3 = 3 gives t = (1 - 3) * 10 = -20: clocked play.
-      {"odd fixed flag", "1 8 3 10 9 26 22", {1, 8, 0, -20, 9, 26, 22, 2000, 255},
+      {"odd fixed flag",
+       "1 8 3 10 9 26 22",
+       {1, 8, 0, -20, 9, 26, 22, 2000, 255},
        "1 8 0 -20 9 26 22"},
       // Unread fields keep their previous values: 0 in fresh storage.
-      {"truncated", "1 15 0", {1, 15, 1, 120, 0, 0, 0, 500000, (1 << 15) - 1},
-       "1 15 1 120 0 0 0"},
+      {"truncated", "1 15 0", {1, 15, 1, 120, 0, 0, 0, 500000, (1 << 15) - 1}, "1 15 1 120 0 0 0"},
       {"junk", "\x01garbage\xff", {0, 0, 1, 120, 0, 0, 0, 500000, 0}, "0 0 1 120 0 0 0"},
       {"empty", "", {0, 0, 1, 120, 0, 0, 0, 500000, 0}, "0 0 1 120 0 0 0"},
-      {"stops at bad field", "1 16 0 90 x 26 22", {1, 16, 0, 90, 0, 0, 0, 100000, (1 << 16) - 1},
+      {"stops at bad field",
+       "1 16 0 90 x 26 22",
+       {1, 16, 0, 90, 0, 0, 0, 100000, (1 << 16) - 1},
        "1 16 0 90 0 0 0"},
-      {"line ends", "1\r\n16\r\n1\r\n120\r\n9\r\n26\r\n22\r\n",
-       {1, 16, 1, 120, 9, 26, 22, 500000, (1 << 16) - 1}, "1 16 1 120 9 26 22"},
-      {"overflowing numbers", "1 17 0 99999999999999999999 9 26 22",
+      {"line ends",
+       "1\r\n16\r\n1\r\n120\r\n9\r\n26\r\n22\r\n",
+       {1, 16, 1, 120, 9, 26, 22, 500000, (1 << 16) - 1},
+       "1 16 1 120 9 26 22"},
+      {"overflowing numbers",
+       "1 17 0 99999999999999999999 9 26 22",
        {1, 17, 0, 2147483647, 9, 26, 22, 100000, (1 << 17) - 1},
        "1 17 0 2147483647 9 26 22"},
   };
@@ -145,7 +164,7 @@ TEST(Settings, UnwritableFileAtExitIsSkipped) {
   // A folder in the file's place cannot be opened for writing.
   ASSERT_EQ(mkdir(dir.File("kavlind.ini").c_str(), 0755), 0);
   DeleteEngine(e);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(dir.File("kavlind.ini").c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   RecordBasePath();

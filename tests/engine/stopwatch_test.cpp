@@ -92,7 +92,7 @@ struct FormatCase {
 
 TEST_F(StopwatchTest, FormatBoundaries) {
   const FormatCase cases[] = {
-      {59.999, "m:s", "0:59"}, {60.0, "m:s", "1:0"},     {725.4, "m:s", "12:5"},
+      {59.999, "m:s", "0:59"}, {60.0, "m:s", "1:0"},       {725.4, "m:s", "12:5"},
       {125.7, "m:s", "2:5"},   {725.4, "M:S", "725.400s"}, {1.25, "", " 1.250s"},
   };
   for (const FormatCase& c : cases) {

@@ -343,7 +343,8 @@ TEST(KoncGenerators, HrajKoncBB32PrintsItsExamples) {
 }
 
 TEST(KoncGenerators, Konc59PrintsItsExamples) {
-  const std::vector<std::string> lines = CrLfLines(Generate(&CLogika::GenerateKonc59, "KONC59.CPP"));
+  const std::vector<std::string> lines =
+      CrLfLines(Generate(&CLogika::GenerateKonc59, "KONC59.CPP"));
   const std::vector<std::string> c5 = {"int HrajKonc59C_5()//3 3",
                                        "{",
                                        "int pom3=0;",

@@ -29,10 +29,10 @@ TEST(PrintedSquareSetMoves, HaveTheEffectOfTheOlderFormOnHandMadeBoards) {
 TEST(PrintedSquareSetMoves, HaveTheEffectOfTheOlderFormOnRandomBoards) {
   std::mt19937 rng(85);
   for (const RefBoard& b : FamilyBoards(3000, 85))
-    ASSERT_EQ(
-        CompareMoveMembers(StateOfBoard(b, static_cast<int>(rng() & 1)), printed58::HrajKoncBBC_Pole,
-                           printed58::HrajKoncBBB_Pole, HrajKoncBBC_Pole, HrajKoncBBB_Pole),
-        "");
+    ASSERT_EQ(CompareMoveMembers(StateOfBoard(b, static_cast<int>(rng() & 1)),
+                                 printed58::HrajKoncBBC_Pole, printed58::HrajKoncBBB_Pole,
+                                 HrajKoncBBC_Pole, HrajKoncBBB_Pole),
+              "");
 }
 
 TEST(PrintedSquareSetMoves, HaveTheEffectOfTheOlderFormOnEveryRun) {
