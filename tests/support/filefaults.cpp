@@ -40,6 +40,22 @@ FileCall OnDescriptor(const char* name, int fd) {
   return call;
 }
 
+// A call on descriptor `fd`, handed to this thread's hook first when there
+// is one (`size`: the byte count a short write lowers): -1 with errno set
+// when the hook fails it, otherwise what `system` makes of it.
+template <typename System>
+auto Through(const char* name, int fd, size_t* size, System system) -> decltype(system()) {
+  if (t_hook) {
+    FileCall call = OnDescriptor(name, fd);
+    call.size = size;
+    if (const int error = Hand(call)) {
+      errno = error;
+      return -1;
+    }
+  }
+  return system();
+}
+
 }  // namespace
 
 FileFaults::FileFaults(Hook hook) : hook_(std::move(hook)), previous_(t_hook) { t_hook = &hook_; }
@@ -91,75 +107,44 @@ extern "C" int open(const char* path, int flags, ...) {
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
-  if (t_hook) {
-    FileCall call = OnDescriptor("write", fd);
-    call.size = &size;
-    if (const int error = Hand(call)) {
-      errno = error;
-      return -1;
-    }
-  }
   static auto* system = SystemFunction<ssize_t(int, const void*, size_t)>("write");
-  return system(fd, data, size);
+  return Through("write", fd, &size, [&] { return system(fd, data, size); });
 }
 
 extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) {
-  if (t_hook) {
-    FileCall call = OnDescriptor("pwrite", fd);
-    call.size = &size;
-    if (const int error = Hand(call)) {
-      errno = error;
-      return -1;
-    }
-  }
   static auto* system = SystemFunction<ssize_t(int, const void*, size_t, off_t)>("pwrite");
-  return system(fd, data, size, offset);
+  return Through("pwrite", fd, &size, [&] { return system(fd, data, size, offset); });
 }
 
 extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
-  if (t_hook) {
-    if (const int error = Hand(OnDescriptor("pread", fd))) {
-      errno = error;
-      return -1;
-    }
-  }
   static auto* system = SystemFunction<ssize_t(int, void*, size_t, off_t)>("pread");
-  return system(fd, data, size, offset);
+  return Through("pread", fd, nullptr, [&] { return system(fd, data, size, offset); });
 }
 
 extern "C" int close(int fd) {
   static auto* system = SystemFunction<int(int)>("close");
-  if (t_hook) {
-    if (const int error = Hand(OnDescriptor("close", fd))) {
-      // The descriptor is closed all the same, as after a failed close.
-      system(fd);
-      errno = error;
-      return -1;
-    }
+  bool failedByHook = true;
+  const int result = Through("close", fd, nullptr, [&] {
+    failedByHook = false;
+    return system(fd);
+  });
+  // The descriptor is closed all the same, as after a failed close.
+  if (failedByHook) {
+    const int error = errno;
+    system(fd);
+    errno = error;
   }
-  return system(fd);
+  return result;
 }
 
 extern "C" int ftruncate(int fd, off_t length) noexcept {
-  if (t_hook) {
-    if (const int error = Hand(OnDescriptor("ftruncate", fd))) {
-      errno = error;
-      return -1;
-    }
-  }
   static auto* system = SystemFunction<int(int, off_t)>("ftruncate");
-  return system(fd, length);
+  return Through("ftruncate", fd, nullptr, [&] { return system(fd, length); });
 }
 
 extern "C" int fsync(int fd) {
-  if (t_hook) {
-    if (const int error = Hand(OnDescriptor("fsync", fd))) {
-      errno = error;
-      return -1;
-    }
-  }
   static auto* system = SystemFunction<int(int)>("fsync");
-  return system(fd);
+  return Through("fsync", fd, nullptr, [&] { return system(fd); });
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
