@@ -158,8 +158,14 @@ class CKavlindView : public platform::FormView {
   QListWidget* m_analysisList = nullptr;
   int m_setupColour = 0;  // disc colour of set-up clicks: 0 Black, 1 White, 2 none
 
-  // The clocks the last Pause stopped, resumed by the next one.
+  // The clocks the pause holds, resumed by the Pause that releases it.
   bool m_pausedEngineClock = false, m_pausedPlayerClock = false, m_pausedMoveClock = false;
+  // The pause holds exactly the clocks that run now: they stand. Pause calls
+  // it, and so does every switch of the clocks while a pause holds, so that
+  // its release runs the clocks of the phase the game is in then (a Pause
+  // chosen before a search, between a run's games or in a search's last
+  // pump holds the search's clocks or the user's as they come).
+  void HoldRunningClocks();
 
   // The repaint after a change of the position: the changed squares, the
   // hint dots and the cursor's old square.

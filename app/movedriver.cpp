@@ -125,6 +125,7 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
     g_moveClock.Start();
     g_engineClock.Resume();
     g_playerClock.Pause();
+    if (g_paused == 1) HoldRunningClocks();
     g_thinking = 1;
     UpdateToolBar();
 
@@ -134,6 +135,7 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
     g_moveClock.Stop();
     g_engineClock.Pause();
     g_playerClock.Resume();
+    if (g_paused == 1) HoldRunningClocks();
     platform::RestoreCursor();
     g_busyCursor = 0;
 
@@ -202,5 +204,6 @@ void CKavlindView::HandleMove(int col, int row, int engineOnly) {
   std::snprintf(text, sizeof text, "Result:  %d : %d", black, white);
   g_engineClock.Stop();
   g_playerClock.Stop();
+  if (g_paused == 1) HoldRunningClocks();
   DriverNotice(this, text, "End");
 }

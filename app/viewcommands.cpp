@@ -150,6 +150,7 @@ void CKavlindView::OnNewGame() {
   g_engineClock.Pause();
   g_playerClock.Start();
   g_playerClock.Pause();
+  if (g_paused == 1) HoldRunningClocks();
   if (g_noRedraw != 1) {
     InvalidateAll();
     ShowSideToMove();
@@ -210,19 +211,23 @@ void CKavlindView::OnBreakThinking() {
 void CKavlindView::OnPause() {
   g_paused = g_paused == 1 ? 0 : 1;
   if (g_paused == 1) {
-    // Only the clocks that run now are stopped, and only they go on later.
-    m_pausedEngineClock = g_engineClock.m_running == 1;
-    m_pausedPlayerClock = g_playerClock.m_running == 1;
-    m_pausedMoveClock = g_moveClock.m_running == 1;
-    if (m_pausedEngineClock) g_engineClock.Pause();
-    if (m_pausedPlayerClock) g_playerClock.Pause();
-    if (m_pausedMoveClock) g_moveClock.Pause();
+    HoldRunningClocks();
   } else {
     if (m_pausedEngineClock) g_engineClock.Resume();
     if (m_pausedPlayerClock) g_playerClock.Resume();
     if (m_pausedMoveClock) g_moveClock.Resume();
     m_pausedEngineClock = m_pausedPlayerClock = m_pausedMoveClock = false;
   }
+}
+
+void CKavlindView::HoldRunningClocks() {
+  // Only the clocks that run now are stopped, and only they go on later.
+  m_pausedEngineClock = g_engineClock.m_running == 1;
+  m_pausedPlayerClock = g_playerClock.m_running == 1;
+  m_pausedMoveClock = g_moveClock.m_running == 1;
+  if (m_pausedEngineClock) g_engineClock.Pause();
+  if (m_pausedPlayerClock) g_playerClock.Pause();
+  if (m_pausedMoveClock) g_moveClock.Pause();
 }
 
 void CKavlindView::OnGoBack() {

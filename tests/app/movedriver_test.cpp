@@ -869,6 +869,44 @@ TEST_F(SearchTest, PauseHoldsTheSearchAndItsClocksUntilPressedAgain) {
   EXPECT_EQ(m_cislotahu, 58);
 }
 
+// A Pause chosen before the search (in the pump that paints the user's disc)
+// holds the search's clocks as they start: they stand while the search
+// waits, the user's too, and only they run on when released.
+TEST_F(SearchTest, APauseBeforeTheSearchHoldsTheSearchsClocks) {
+  FakeClock clock;
+  FakeClock::Advance(1000);
+  Menu(kCmdNewGame);
+  FixedDepth(6, 4, 2);
+  theEngine.m_checkInterval = 50;
+  const double engineBefore = g_engineClock.Elapsed();
+  int heldPumps = 0;
+  {
+    PumpSpy spy([&](int call) {
+      FakeClock::Advance(1);
+      if (call == 0) {
+        ASSERT_EQ(g_thinking, 0);
+        Button(kCmdPause);
+      }
+      // The user's clock stands throughout the search.
+      if (g_thinking == 1) {
+        EXPECT_EQ(g_playerClock.m_running, 0);
+      }
+      if (g_paused == 0) return;
+      EXPECT_EQ(g_engineClock.Elapsed(), engineBefore);
+      EXPECT_EQ(g_moveClock.m_running, 0);
+      if (++heldPumps == 5) Button(kCmdPause);
+    });
+    Click(6, 4);
+  }
+  EXPECT_EQ(heldPumps, 5);
+  EXPECT_EQ(g_paused, 0);
+  EXPECT_EQ(m_cislotahu, 58);
+  // Released, the search's clocks ran; now the user's runs.
+  EXPECT_GT(g_engineClock.Elapsed(), engineBefore);
+  EXPECT_EQ(g_engineClock.m_running, 0);
+  EXPECT_EQ(g_playerClock.m_running, 1);
+}
+
 TEST_F(SearchTest, ClosingTheWindowStopsTheSearchThenCloses) {
   bool visibleInSearch = false;
   {
