@@ -354,15 +354,17 @@ bool RewriteFile(const std::string& path, const std::string& text,
 
 void LetOversizedWritesFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
-void ReportUnwritten(const std::string& name, bool damaged) {
+std::string UnwrittenText(const std::string& name, bool damaged) {
+  const std::string reason = std::strerror(errno);
   if (damaged)
-    std::fprintf(stderr,
-                 "%s: %s is left damaged: writing it failed and its old text could not be put "
-                 "back: %s\n",
-                 program_invocation_short_name, name.c_str(), std::strerror(errno));
-  else
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name, name.c_str(),
-                 std::strerror(errno));
+    return name +
+           " is left damaged: writing it failed and its old text could not be put back: " + reason;
+  return "cannot write " + name + ": " + reason;
+}
+
+void ReportUnwritten(const std::string& name, bool damaged) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+               UnwrittenText(name, damaged).c_str());
 }
 
 FileAppend::FileAppend(FILE* file) : file_(file) {

@@ -125,8 +125,10 @@ bool RewriteFile(const std::string& path, const std::string& text,
 // with its temporary files left behind. Every program calls it first.
 void LetOversizedWritesFail();
 
-// One line on standard error: the program cannot write `name`, or with
-// `damaged` that `name` is left damaged, and errno's reason.
+// What a failed write of `name` says, with errno's reason: that it cannot be
+// written, or with `damaged` that it is left damaged.
+std::string UnwrittenText(const std::string& name, bool damaged);
+// That text in one line on standard error, after the program's name.
 void ReportUnwritten(const std::string& name, bool damaged = false);
 
 // Appends to a file opened by OpenFile or OpenDataFile. What is written goes

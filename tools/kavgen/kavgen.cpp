@@ -169,14 +169,7 @@ int Run(int argc, char** argv) {
           ++failures;
         }
       } else if (bool damaged; !RewriteFile(path, text, FileRewrite::kSynced, &damaged)) {
-        if (damaged)
-          std::fprintf(stderr,
-                       "kavgen: %s: %s is left damaged: writing it failed and its old text could "
-                       "not be put back: %s\n",
-                       f->name, path.c_str(), std::strerror(errno));
-        else
-          std::fprintf(stderr, "kavgen: %s: cannot write %s: %s\n", f->name, path.c_str(),
-                       std::strerror(errno));
+        std::fprintf(stderr, "kavgen: %s: %s\n", f->name, UnwrittenText(path, damaged).c_str());
         ++failures;
       } else {
         std::printf("%s\n", path.c_str());
